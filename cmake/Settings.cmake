@@ -18,5 +18,12 @@ setting(SERVER_URL "")
 
 # Ads and analytics
 
+setting(ADMOB_INTERSTITIAL_UNIT_ID "test-interstitial")
+setting(ADMOB_BANNER_UNIT_ID "test-banner")
+setting(CHARTBOOST_APP_ID "000000000000000000000000")
+setting(CHARTBOOST_APP_SIGNATURE "0000000000000000000000000000000000000000")
+setting(ANALYTICS_ADDRESS "127.0.0.1:8080")
+setting(ANALYTICS_BETA_ADDRESS "127.0.0.1:8000")
+
 # A header rather than compile definitions, which lose '#' and split at '&'.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/SettingDefaults.inc CONTENT "@setting_rows@" @ONLY)

@@ -1,1 +1,9 @@
-// The switches of the basic flavour.
+// The basic flavour: plain solitaire, offline and without currency.
+#include "Classes/Platform/VQVersionConfig.h"
+
+const VQVersionConfig VQVersionConfig::s_config = [] {
+    VQVersionConfig config;
+    config.flavour = VQFlavour::Basic;
+    config.translateLabels = true;
+    return config;
+}();
