@@ -1,0 +1,47 @@
+// The one-off pack of chips and gold that a new player is offered on this platform ("starter_pack.json").
+#pragma once
+
+#include <map>
+
+#include "Classes/BrushCore/Storage/IJsonSerializable.h"
+#include "Classes/Tables/VQTableBase.h"
+
+class StarterPackEntry : public JsonRecord {
+public:
+    static std::shared_ptr<StarterPackEntry> create() { return std::make_shared<StarterPackEntry>(); }
+
+    void Fields(JsonFields& field) override;
+
+    int getId() const { return m_id; }
+    int getCoolDownTime() const { return m_coolDownTime; }
+    const std::string& getOffPercent() const { return m_offPercent; }
+    const std::string& getCurrentPrize() const { return m_currentPrize; }
+    const std::string& getOriginalPrize() const { return m_originalPrize; }
+    int getChips() const { return m_chips; }
+    int getGolds() const { return m_golds; }
+    const std::string& getProductId() const { return m_productId; }
+    const std::string& getPlatform() const { return m_platform; }
+    float getPriceInDollar() const;
+
+private:
+    int m_id = 0;
+    int m_coolDownTime = 0;
+    std::string m_offPercent;
+    std::string m_currentPrize;
+    std::string m_originalPrize;
+    int m_chips = 0;
+    int m_golds = 0;
+    std::string m_productId;
+    std::string m_platform;
+};
+
+class VQStarterPackTable : public VQTableBase {
+public:
+    // Null when there is no such offer.
+    std::shared_ptr<const StarterPackEntry> getStarterPackEntry(int id) const;
+
+private:
+    bool Rebuild(const Json::Value& rows) override;
+
+    std::map<int, std::shared_ptr<const StarterPackEntry>> m_byId;
+};
