@@ -1,0 +1,18 @@
+// Integer sums that stop at the type's limits, for values that a save or the server may have set to anything.
+#pragma once
+
+#include <limits>
+
+template <class T>
+constexpr T SaturatingAdd(T a, T b) {
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <class T>
+constexpr T SaturatingSubtract(T a, T b) {
+    T difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}

@@ -1,0 +1,59 @@
+// The game's database, "data.db": a few rows of JSON text, enciphered under a key derived from the device.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "Classes/BrushCore/Storage/VQDBDataType.h"
+
+struct sqlite3;
+
+// GL thread only.
+class VQDBHandler {
+public:
+    static VQDBHandler* GetInstance();
+    static bool IsDBExist();
+
+    VQDBHandler();
+    ~VQDBHandler();
+
+    // Opens the database under the device's key and caches every row. A file that does not open under the key is
+    // renamed to "data.db.unreadable-N" and a new one is made.
+    bool Init();
+    bool Init(const std::string& passphrase);
+    void Close();
+
+    // The row as it was at Init, or its default; later writes do not change it. Null while closed.
+    const std::string* GetData(VQ_DBDATA_TYPE key) const;
+    bool UpdateData(VQ_DBDATA_TYPE key, const std::string& text);
+    // Reads the row into the cache again.
+    bool QueryData(VQ_DBDATA_TYPE key);
+    // Keeps a row's unreadable text under the first free key of key + 100, key + 200 and so on.
+    bool KeepDamagedData(VQ_DBDATA_TYPE key, const std::string& text);
+
+    // SQLite's code: 0, or that of the first failure.
+    int CreateTableIfNeeded() const;
+
+    // A query gives an empty text for an id without a row.
+    std::string QueryUserProfileById(const std::string& id);
+    bool UpdateUserProfileById(const std::string& id, const std::string& text);
+    bool RemoveUserProfileById(const std::string& id);
+    std::string EventQueryUserProfileById(const std::string& id);
+    bool EventUpdateUserProfileById(const std::string& id, const std::string& text);
+    bool EventRemoveUserProfileById(const std::string& id);
+
+    // Copies a profile that names a "SocialUserId" into USERPROFILE, unless that id has a row. Returns 2 when it
+    // did, 1 when it did and the id is empty, and 0 otherwise.
+    int CheckAndTransferUserData();
+
+private:
+    struct Statements;
+
+    int Open(const std::string& path, const std::string& passphrase);
+    const char* LastError() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    std::unique_ptr<Statements> m_statements;  // Null while closed.
+    std::array<std::string, VQ_DBDATA_COUNT> m_rows;
+};
