@@ -1,0 +1,22 @@
+// What a game implements to be started, sent to the background and brought back by the engine.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Application {
+public:
+    virtual ~Application() = default;
+
+    // Keeps `application` for the life of the process and calls its onLaunch(). False when the launch failed.
+    static bool run(std::unique_ptr<Application> application);
+    // Null before run().
+    static Application* current();
+
+    virtual bool onLaunch() = 0;
+    virtual void onEnterBackground() = 0;
+    virtual void onEnterForeground() = 0;
+};
+
+}  // namespace engine
