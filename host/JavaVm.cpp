@@ -1,0 +1,76 @@
+#include "host/JavaVm.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace host {
+namespace {
+
+constexpr jint kJniVersion = JNI_VERSION_1_8;
+
+JNIEnv* runningEnv() {
+    JavaVM* vm = nullptr;
+    jsize count = 0;
+    void* env = nullptr;
+    if (JNI_GetCreatedJavaVMs(&vm, 1, &count) == JNI_OK && count > 0) vm->GetEnv(&env, kJniVersion);
+    return static_cast<JNIEnv*>(env);
+}
+
+JNIEnv* start(const std::filesystem::path& jar, JavaVm::Checks checks) {
+    // Small and quick to start; -Xrs leaves the signals that end a program to the host.
+    std::vector<std::string> texts = {"-Djava.class.path=" + jar.string(),
+                                      "-XX:+UseSerialGC",
+                                      "-XX:TieredStopAtLevel=1",
+                                      "-Xmx32m",
+                                      "-Xss8m",
+                                      "-XX:-UsePerfData",
+                                      "-Xrs",
+                                      "-XX:+DisableAttachMechanism"};
+    if (checks == JavaVm::Checks::On) texts.emplace_back("-Xcheck:jni");
+
+    std::vector<JavaVMOption> options;
+    for (std::string& text : texts) options.push_back({text.data(), nullptr});
+    JavaVMInitArgs arguments{kJniVersion, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+
+    JavaVM* vm = nullptr;
+    void* env = nullptr;
+    if (JNI_CreateJavaVM(&vm, &env, &arguments) != JNI_OK) throw std::runtime_error("cannot start Java");
+    return static_cast<JNIEnv*>(env);
+}
+
+}  // namespace
+
+JavaVm::JavaVm(const std::filesystem::path& jar, Checks checks) : m_env(runningEnv()) {
+    if (!m_env) m_env = start(jar, checks);
+}
+
+std::pair<jclass, jmethodID> JavaVm::findMethod(const char* className, const char* name, const char* signature) const {
+    const jclass type = m_env->FindClass(className);
+    rethrow();
+    const jmethodID method = m_env->GetStaticMethodID(type, name, signature);
+    rethrow();
+    return {type, method};
+}
+
+void JavaVm::rethrow() const {
+    if (!m_env->ExceptionCheck()) return;
+    const jthrowable exception = m_env->ExceptionOccurred();
+    m_env->ExceptionClear();
+
+    const jmethodID toString = m_env->GetMethodID(m_env->GetObjectClass(exception), "toString", "()Ljava/lang/String;");
+    const auto text = static_cast<jstring>(m_env->CallObjectMethod(exception, toString));
+    if (m_env->ExceptionCheck()) {
+        m_env->ExceptionClear();
+        throw std::runtime_error("the Java side failed");
+    }
+    std::string message(static_cast<std::size_t>(m_env->GetStringUTFLength(text)), '\0');
+    m_env->GetStringUTFRegion(text, 0, m_env->GetStringLength(text), message.data());
+    throw std::runtime_error(message);
+}
+
+jobject JavaVm::toJava(const std::filesystem::path& path) const {
+    const std::u16string text = path.u16string();
+    return m_env->NewString(reinterpret_cast<const jchar*>(text.data()), static_cast<jsize>(text.size()));
+}
+
+}  // namespace host

@@ -1,0 +1,44 @@
+// Does to the library what a phone does, always by way of the Java classes.
+#pragma once
+
+#include <filesystem>
+
+#include "host/JavaVm.h"
+
+namespace host {
+
+// Where the build put the product. Paths are absolute.
+struct Installation {
+    std::filesystem::path root;  // holds the jar and the assets
+    std::filesystem::path library;
+};
+
+// As Renderer.java numbers them.
+enum class Touch { Began, Moved, Ended, Cancelled };
+
+// The thread that makes it is the GL thread. Sizes and positions are in pixels, from the top left corner.
+class Phone {
+public:
+    // Loads the library. The game itself starts with the first surface.
+    Phone(const Installation& installation, const std::filesystem::path& dataFolder, JavaVm::Checks checks);
+
+    JNIEnv* env() const { return m_vm.env(); }
+
+    // Call with each new GL context current, the first and any that replaces a lost one.
+    void surfaceCreated(int width, int height);
+    void surfaceResized(int width, int height);
+
+    void update(float seconds);
+    // Draws when something changed since the last picture, or when `forced`, and says whether it did.
+    bool draw(bool forced);
+
+    void touch(Touch phase, float x, float y);
+    void pressBack();
+    void enterBackground();
+    void enterForeground();
+
+private:
+    JavaVm m_vm;
+};
+
+}  // namespace host

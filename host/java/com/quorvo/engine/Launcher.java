@@ -1,0 +1,19 @@
+// Loads the native library and tells it where its files are.
+package com.quorvo.engine;
+
+import java.io.File;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+
+public final class Launcher {
+    private Launcher() {}
+
+    /** The library must be loaded from a class of ours, or Java would not find its exports. Paths are absolute. */
+    public static void start(String library, String assetFolder, String dataFolder) throws IOException {
+        DeviceInfo.open(new File(dataFolder));
+        System.load(library);
+        nativeSetFolders(assetFolder.getBytes(StandardCharsets.UTF_8), dataFolder.getBytes(StandardCharsets.UTF_8));
+    }
+
+    private static native void nativeSetFolders(byte[] assetFolder, byte[] dataFolder);
+}
