@@ -1,0 +1,111 @@
+// The hint is asked for at every step of every trial deal. To keep it cheap, the cards that the foundations and the
+// columns are waiting for are gathered into sets first, and the move rules are consulted only for cards in a set.
+
+#include <optional>
+
+#include "Classes/BrushCore/Rules/VQDeskLogic.h"
+
+namespace {
+
+// One bit for each card index.
+using CardSet = std::uint64_t;
+
+constexpr CardSet SetOf(int suit, int rank) {
+    return CardSet{1} << (suit * kRankCount + rank);
+}
+
+constexpr CardSet kRedAces = SetOf(VQ_POKER_TYPE_HEART, kAce) | SetOf(VQ_POKER_TYPE_DIAMOND, kAce);
+constexpr CardSet kBlackAces = SetOf(VQ_POKER_TYPE_SPADE, kAce) | SetOf(VQ_POKER_TYPE_CLUB, kAce);
+constexpr CardSet kAces = kRedAces | kBlackAces;
+constexpr CardSet kKings = kAces << kKing;
+
+bool Holds(CardSet set, const VQPokerCard& card) {
+    return set & SetOf(card.type, card.num);
+}
+
+class HintSearch {
+public:
+    explicit HintSearch(const VQDeskLogic& desk) : m_desk(desk) {
+        for (const auto pile : kFoundationPiles) m_wantedHome |= WantedByFoundation(desk.pokerLists[pile]);
+        for (const auto pile : kColumnPiles) m_wantedOnColumns |= WantedByColumn(desk.pokerLists[pile]);
+    }
+
+    // The waste's card home, else a column's card home, else the waste's card onto a column.
+    std::optional<VQPokerStep> FindSingleCardMove() const {
+        if (TopIsIn(m_wantedHome, VQ_POKER_LIST_OPEN)) return Tap(VQ_POKER_LIST_OPEN);
+        for (const auto column : kColumnPiles) {
+            if (TopIsIn(m_wantedHome, column)) return Tap(column);
+        }
+        if (TopIsIn(m_wantedOnColumns, VQ_POKER_LIST_OPEN)) return Tap(VQ_POKER_LIST_OPEN);
+        return std::nullopt;
+    }
+
+    // A move that frees a card to go home, else one that uncovers a face-down card, else one that empties a column.
+    std::optional<VQPokerStep> FindColumnMove() const {
+        std::optional<VQPokerStep> uncovering, emptying;
+        for (const auto source : kColumnPiles) {
+            const VQPokerList& cards = m_desk.pokerLists[source];
+            if (!HasWantedCard(cards)) continue;
+            for (const auto target : kColumnPiles) {
+                const VQPokerStep step(source, target, m_desk.CalcMoveNum(source, target));
+                if (step.num == 0) continue;
+                const std::size_t left = cards.size() - step.num;
+                if (left == 0) {
+                    if (!emptying && !m_desk.pokerLists[target].empty()) emptying = step;
+                } else if (!cards[left - 1].visible) {
+                    if (!uncovering) uncovering = step;
+                } else if (Holds(m_wantedHome, cards[left - 1])) {
+                    return step;
+                }
+            }
+        }
+        return uncovering ? uncovering : emptying;
+    }
+
+private:
+    static CardSet WantedByFoundation(const VQPokerList& pile) {
+        if (pile.empty()) return kAces;
+        return pile.back().num == kKing ? 0 : SetOf(pile.back().type, pile.back().num + 1);
+    }
+
+    static CardSet WantedByColumn(const VQPokerList& pile) {
+        if (pile.empty()) return kKings;
+        const VQPokerCard& top = pile.back();
+        return top.num == kAce ? 0 : (top.IsRed() ? kBlackAces : kRedAces) << (top.num - 1);
+    }
+
+    bool TopIsIn(CardSet set, VQPokerListPosition pile) const {
+        const VQPokerList& cards = m_desk.pokerLists[pile];
+        return !cards.empty() && Holds(set, cards.back());
+    }
+
+    bool HasWantedCard(const VQPokerList& column) const {
+        for (auto card = column.rbegin(); card != column.rend() && card->visible; ++card) {
+            if (Holds(m_wantedOnColumns, *card)) return true;
+        }
+        return false;
+    }
+
+    VQPokerStep Tap(VQPokerListPosition pile) const { return {pile, m_desk.CalcTouchEnd(pile, 1), 1}; }
+
+    const VQDeskLogic& m_desk;
+    CardSet m_wantedHome = 0;
+    CardSet m_wantedOnColumns = 0;
+};
+
+}  // namespace
+
+VQPokerStep VQDeskLogic::GetHintStep() const {
+    const HintSearch search(*this);
+    if (const auto step = search.FindSingleCardMove()) return *step;
+    if (const auto step = search.FindColumnMove()) return *step;
+    if (const int drawn = GetCloseOpenNum()) return {VQ_POKER_LIST_CLOSE, VQ_POKER_LIST_OPEN, drawn};
+    if (const int waste = SizeOf(VQ_POKER_LIST_OPEN)) return {VQ_POKER_LIST_OPEN, VQ_POKER_LIST_CLOSE, waste};
+    return {};
+}
+
+VQPokerStep VQDeskLogic::GetAutoCompleteHintStep() const {
+    if (const auto step = HintSearch(*this).FindSingleCardMove()) return *step;
+    if (SizeOf(VQ_POKER_LIST_CLOSE) > 0) return {VQ_POKER_LIST_CLOSE, VQ_POKER_LIST_OPEN, 1};
+    return {};
+}
