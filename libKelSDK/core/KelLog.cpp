@@ -20,6 +20,7 @@ int WriteLine(int level, const char* fmt, va_list args) {
     } else if (level >= KEL_LOG_INFO && level <= KEL_LOG_ERROR) {
         std::fprintf(level == KEL_LOG_ERROR ? stderr : stdout, "%s\n", text);
     }
+    KelSDKUtil::getInstance()->kelNsLog(text);
     return length;
 }
 

@@ -52,9 +52,9 @@ public:
     void SetEnableAD(bool enable);
     void SetCrossPromoteEnabled(bool enable);
     void SetChannelWeight(const char* channel, int weight);
-    void initAdmob(const std::vector<std::string>& unitIds, int cacheStrategy, const std::string& cacheConfig,
-                   const std::string& option1, const std::string& option2,
-                   const std::vector<std::string>& bannerUnitIds, const std::string& bannerOption);
+    void initAdmob(const std::vector<std::string>& unitIds, int floorMode, const std::string& unitsConfig,
+                   const std::string& defaultUnitId, const std::string& defaultUnitConfig,
+                   const std::vector<std::string>& bannerUnitIds, const std::string& defaultBannerUnitId);
     void initChartboost(const std::string& appId, const std::string& appSignature);
     void PrepareAD();
     // Null when ads are disabled or no channel has any weight.
@@ -62,7 +62,7 @@ public:
     void ShowAD(int flag);
     void ShowADWhenReady(int flag);
     void ShowCrossPromoteAD(KEL_AD_SHOW_LOCATION location, int flag);
-    void ShowBannerAdByAdmob(bool portrait, bool atBottom);
+    void ShowBannerAdByAdmob(bool inLandscape, bool inPortrait);
     void HideBannerAdByAdmob();
     std::vector<int> queryBannerAdStateByAdmob();
 
@@ -97,7 +97,7 @@ public:
     void ShowAdByChannel(const char* channel, int flag);
     void ShowAdWhenReady(const char* channel, int flag);
     bool FetchPackageInfo(KELPACKAGE_INFO* info);
-    void ShowBannerAdByChannel(const char* channel, bool portrait, bool atBottom);
+    void ShowBannerAdByChannel(const char* channel, bool inLandscape, bool inPortrait);
     void HideBannerAdByChannel(const char* channel);
     std::vector<int> queryBannerAdStateByChannel(const char* channel);
     virtual bool AddSkipBackupAttributeToItemAtPath(const char* path);
