@@ -1,20 +1,92 @@
 // Draws the scene graph with OpenGL ES 2.0.
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/Program.h"
+#include "engine/graphics/Quad.h"
 
 namespace engine {
 
-class Node;
-
+// Consecutive quads of one GL texture become one draw call, and all small pictures and text share one.
 class Renderer {
 public:
+    using Drawing = std::function<void()>;
+
+    // Where drawing goes: the area from (0, 0) to `size` fills `viewport`.
+    struct Target {
+        unsigned framebuffer = 0;
+        Rect viewport;
+        Size size;
+    };
+
+    struct Statistics {
+        int drawCalls = 0;
+        int quads = 0;
+        double secondsInGl = 0;  // spent inside the draw calls
+    };
+
     static Renderer& instance();
 
     // A fresh context is current: whatever an earlier one held is gone and must be made again.
     void contextCreated();
+    // Changes with every context, so that the owner of a GL object can tell whether it still exists.
+    int contextId() const { return m_contextId; }
+
     // Clears the surface and draws `root`, if any, with world space (0, 0) to `visibleSize` filling `viewport`.
     void drawFrame(Node* root, Size frameSize, Rect viewport, Size visibleSize);
+    // Clears `target` to transparent and sends `content` there. May be called in the middle of a frame.
+    void drawInto(const Target& target, const Drawing& content);
+    const Statistics& lastFrame() const { return m_statistics; }
+
+    // ---- For a node's draw()
+
+    void draw(const Quad& quad);
+    // Draws at once with `program`, which must be in use. The quad's texture is on unit 0 and `second`, a GL name, on
+    // unit 1; `secondCoords` feed Program::kSecondTexCoord.
+    void drawWith(Program& program, const Quad& quad, unsigned second = 0, const Quad::Corners& secondCoords = {});
+    // Plain white, for quads of one colour.
+    const TextureRegion& white() { return m_white->region(); }
+
+    // Shows `content` only inside a rectangle of world space. Clips of both kinds nest.
+    void clipToRect(const Rect& world, const Drawing& content);
+    // Shows `content` only where `stencil` draws an alpha above `threshold`; from 1 up, wherever it draws at all.
+    void clipToStencil(const Drawing& stencil, float threshold, const Drawing& content);
+
+    // How many pixels one unit of a node's space covers, along its longer axis.
+    float pixelScale(const Transform& toWorld) const;
+    // `toWorld` moved by less than a pixel so that `local` falls on a pixel's corner.
+    Transform snapped(const Transform& toWorld, Vec2 local) const;
+
+private:
+    struct Pass {
+        Target target;
+        std::optional<Rect> scissor;  // in pixels
+        int stencilDepth = 0;
+        unsigned stencilChange = 0;  // the GL operation while a stencil is being drawn
+        float alphaThreshold = -1;
+    };
+
+    Renderer();
+
+    Vec2 pixelsPerPoint() const;
+    void runPass(const Pass& pass, const Drawing& content);
+    void applyPass() const;
+    void flush();
+    Program& batchProgram();
+    void submit(Program& program, const Vertex* vertices, std::size_t quads);
+
+    Pass m_pass;
+    std::vector<Vertex> m_vertices;
+    std::vector<unsigned short> m_indices;
+    unsigned m_texture = 0;
+    Handle<Texture> m_white;
+    Program m_plainProgram;
+    Program m_alphaTestProgram;
+    Statistics m_statistics;
+    int m_contextId = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,43 @@
+// Pixels in main memory.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The top row comes first. Alpha is premultiplied, except in what is read from or written to a PNG.
+struct Bitmap {
+    struct Pixel {
+        std::uint8_t r, g, b, a;
+    };
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    static std::optional<Bitmap> decodePng(const std::string& bytes);
+    bool savePng(const std::string& path) const;
+
+    Pixel* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    const Pixel* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    bool contains(PixelRect area) const;
+
+    // `area` must lie inside.
+    Bitmap cut(PixelRect area) const;
+    // One pixel larger all round, the edges repeated, so that filtering never reaches a neighbour in the atlas.
+    Bitmap withBorder() const;
+    void premultiply();
+    void unpremultiply();
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Shapes, measures and paints text. The only part of the engine that knows the font library.
+#pragma once
+
+#include "engine/graphics/TextStyle.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+// One text at one scale. Labels that show the same share one.
+class TextRaster : public Texture {
+public:
+    // In points, the same at every scale. A `wrapWidth` of 0 breaks lines only where the text does.
+    static Size measure(const std::string& text, const TextStyle& style, float wrapWidth);
+    static Handle<TextRaster> of(const std::string& text, const TextStyle& style, float wrapWidth, float scale);
+
+    TextRaster(std::function<Bitmap()> paint, Rect area, float scale)
+        : Texture(std::move(paint)), m_area(area), m_scale(scale) {}
+
+    // What the pixels cover, in points from the lower left corner of the measured size.
+    Rect area() const { return m_area; }
+    float scale() const { return m_scale; }
+
+private:
+    Rect m_area;
+    float m_scale;
+};
+
+}  // namespace engine
