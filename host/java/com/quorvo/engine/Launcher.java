@@ -1,6 +1,7 @@
 // Loads the native library and tells it where its files are.
 package com.quorvo.engine;
 
+import com.quorvo.brushplay.GlenFair;
 import java.io.File;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
@@ -13,6 +14,7 @@ public final class Launcher {
         DeviceInfo.open(new File(dataFolder));
         System.load(library);
         nativeSetFolders(assetFolder.getBytes(StandardCharsets.UTF_8), dataFolder.getBytes(StandardCharsets.UTF_8));
+        GlenFair.onCreate();
     }
 
     private static native void nativeSetFolders(byte[] assetFolder, byte[] dataFolder);
