@@ -13,6 +13,9 @@ endfunction()
 # The game server
 
 setting(SERVER_URL "")
+setting(SERVER_KEY "q7Lm2Vx9Tb4Kc8Rw")
+setting(SUPPORT_ADDRESS "support@example.com")
+setting(PRODUCT_NAME "Solitaire")
 
 # The resource archive and the database
 
@@ -22,6 +25,7 @@ setting(ADMOB_INTERSTITIAL_UNIT_ID "test-interstitial")
 setting(ADMOB_BANNER_UNIT_ID "test-banner")
 setting(CHARTBOOST_APP_ID "000000000000000000000000")
 setting(CHARTBOOST_APP_SIGNATURE "0000000000000000000000000000000000000000")
+setting(REWARDED_VIDEO_APP_KEY "3e9b71c4")
 setting(ANALYTICS_ADDRESS "127.0.0.1:8080")
 setting(ANALYTICS_BETA_ADDRESS "127.0.0.1:8000")
 

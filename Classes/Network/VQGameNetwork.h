@@ -49,3 +49,6 @@ public:
     // Stops the HTTP client. Requests under way are dropped.
     void Finalize();
 };
+
+// `url` with every slash, backslash and colon turned into an underscore.
+std::string GenerateFilenameFromUrl(const std::string& url);

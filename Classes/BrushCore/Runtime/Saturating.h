@@ -1,4 +1,4 @@
-// Integer sums that stop at the type's limits, for values that a save or the server may have set to anything.
+// Integer arithmetic that stops at the type's limits, for values that a save or the server may have set to anything.
 #pragma once
 
 #include <limits>
@@ -15,4 +15,11 @@ constexpr T SaturatingSubtract(T a, T b) {
     T difference{};
     if (!__builtin_sub_overflow(a, b, &difference)) return difference;
     return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <class T>
+constexpr T SaturatingMultiply(T a, T b) {
+    T product{};
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }

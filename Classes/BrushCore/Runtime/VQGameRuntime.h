@@ -9,15 +9,17 @@
 #include <json/forwards.h>
 
 #include "Classes/BrushCore/Runtime/IGameSession.h"
+#include "Classes/BrushCore/Storage/VQDBDataType.h"
 #include "Classes/Rounds/VQPokerLevelType.h"
 #include "Classes/Tables/VQGameTypes.h"
 #include "libKelSDK/core/KelSDKListeners.h"
 
+class IStore;
 class BetEntry;
 class BetEntryClassic;
 class BetEntryVegas;
 struct KelAppEvent;
-struct StarterPackEntry;
+class StarterPackEntry;
 class VQAutoTest;
 class VQBetListClassicTable;
 class VQBetListVegasTable;
@@ -36,6 +38,7 @@ class VQPokerLevel;
 class VQRewardedVideoLogic;
 class VQScratcherTable;
 class VQSetting;
+class VQShopTable;
 class VQStarterPackTable;
 class VQStringTable;
 class VQTaskLogic;
@@ -184,6 +187,7 @@ public:
     const Shared<VQMerchandiseTable>& GetMerchandiseTable() const { return m_merchandiseTable; }
     const Shared<VQCardFactoryTable>& GetCardFactoryTable() const { return m_cardFactoryTable; }
     const Shared<VQStarterPackTable>& GetStarterPackTable() const { return m_starterPackTable; }
+    const Shared<VQShopTable>& GetShopTable() const { return m_shopTable; }
     const Shared<VQThemeClassicTable>& GetThemeClassicTable() const { return m_themeClassicTable; }
     const Shared<VQThemeVegasTable>& GetThemeVegasTable() const { return m_themeVegasTable; }
     const Shared<VQScratcherTable>& GetScratcherTable() const { return m_scratcherTable; }
@@ -204,22 +208,26 @@ private:
 
     static constexpr int kNoDeadline = -1;
 
+    static IStore* Store(VQ_DBDATA_TYPE key);
+
     bool LoadTables();
     void InitAdNetworks();
     void InitRewardedVideo();
     void InitLogic();
 
     void SendLogin();
-    void OnLoginReply(bool success, const Json::Value& reply);
+    void OnLoginReply(bool success, const Json::Value& reply, int sentAt);
     // True for a player whom the server did not know.
     bool ApplyLoginReply(const Json::Value& reply);
     void CheckLoginDeadline();
     void LogLogin(bool success, bool timeout, int duration) const;
-    void SetServerTime(int time, int bootTime);
+    // Takes the reply's "time" for that of boot time `sentAt`; false when it has none.
+    bool SetServerTime(const Json::Value& reply, int sentAt);
     void AnnounceLogin();
     Json::Value HeldTaskIds() const;
 
     void TakeStake(const BetEntry& bet);
+    void ShowCurrentLevel();
 
     void FinishAd(int flag, KEL_AD_SHOW_RESULTS result);
     void logTryShowAd(const std::string& attemptId, const std::string& placement, float sinceLastAd,
@@ -244,6 +252,7 @@ private:
     Shared<VQCardFactoryTable> m_cardFactoryTable;
     Shared<VQLevelFactory> m_levelFactory;
     Shared<VQStarterPackTable> m_starterPackTable;
+    Shared<VQShopTable> m_shopTable;
     Shared<VQThemeClassicTable> m_themeClassicTable;
     Shared<VQThemeVegasTable> m_themeVegasTable;
     Shared<VQScratcherTable> m_scratcherTable;
