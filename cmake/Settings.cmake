@@ -19,6 +19,8 @@ setting(PRODUCT_NAME "Solitaire")
 
 # The resource archive and the database
 
+setting(ARCHIVE_PASSWORD "t#Qw27pL!m&9")
+
 # Ads and analytics
 
 setting(ADMOB_INTERSTITIAL_UNIT_ID "test-interstitial")

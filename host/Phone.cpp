@@ -22,8 +22,8 @@ void Phone::surfaceResized(int width, int height) {
     m_vm.call(kRenderer, "onSurfaceChanged", "(II)V", width, height);
 }
 
-void Phone::update(float seconds) {
-    m_vm.call(kRenderer, "onUpdate", "(F)V", seconds);
+bool Phone::update(float seconds) {
+    return m_vm.call<bool>(kRenderer, "onUpdate", "(F)Z", seconds);
 }
 
 bool Phone::draw(bool forced) {

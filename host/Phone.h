@@ -28,7 +28,8 @@ public:
     void surfaceCreated(int width, int height);
     void surfaceResized(int width, int height);
 
-    void update(float seconds);
+    // False once the game has asked to be closed.
+    bool update(float seconds);
     // Draws when something changed since the last picture, or when `forced`, and says whether it did.
     bool draw(bool forced);
 

@@ -22,8 +22,9 @@ public final class Renderer {
         nativeResize(width, height);
     }
 
-    public static void onUpdate(float seconds) {
-        nativeUpdate(seconds);
+    /** Returns false once the application has asked to be closed. */
+    public static boolean onUpdate(float seconds) {
+        return nativeUpdate(seconds);
     }
 
     /** Returns whether there is a new picture to present. */
@@ -54,7 +55,7 @@ public final class Renderer {
 
     private static native void nativeInit(int width, int height);
     private static native void nativeResize(int width, int height);
-    private static native void nativeUpdate(float seconds);
+    private static native boolean nativeUpdate(float seconds);
     private static native boolean nativeDraw(boolean forced);
     private static native void nativeTouch(int phase, float x, float y);
     private static native void nativeBackKey();

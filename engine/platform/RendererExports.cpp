@@ -1,0 +1,58 @@
+// The native methods of Renderer.java, but for nativeInit, which starts the game and so is the game's to export.
+
+#include <iterator>
+
+#include <jni.h>
+
+#include "engine/Application.h"
+#include "engine/scene/Director.h"
+
+using engine::Application;
+using engine::Director;
+using engine::TouchPhase;
+
+namespace {
+
+// By the numbers of Renderer.java.
+constexpr TouchPhase kTouchPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended, TouchPhase::Cancelled};
+constexpr int kOnlyFinger = 0;
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativeResize(JNIEnv*, jclass, jint width, jint height) {
+    Director::instance().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+JNIEXPORT jboolean JNICALL Java_com_quorvo_engine_Renderer_nativeUpdate(JNIEnv*, jclass, jfloat seconds) {
+    Director::instance().update(seconds);
+    return !Director::instance().hasEnded();
+}
+
+JNIEXPORT jboolean JNICALL Java_com_quorvo_engine_Renderer_nativeDraw(JNIEnv*, jclass, jboolean forced) {
+    Director& director = Director::instance();
+    if (forced) director.requestDraw();
+    if (!director.needsDraw()) return JNI_FALSE;
+    director.draw();
+    return JNI_TRUE;
+}
+
+JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativeTouch(JNIEnv*, jclass, jint phase, jfloat x, jfloat y) {
+    if (phase < 0 || phase >= static_cast<jint>(std::size(kTouchPhases))) return;
+    Director::instance().touch(kTouchPhases[phase], kOnlyFinger, {x, y});
+}
+
+JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativeBackKey(JNIEnv*, jclass) {
+    Director::instance().backKey();
+}
+
+JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativePause(JNIEnv*, jclass) {
+    if (Application* application = Application::current()) application->onEnterBackground();
+}
+
+JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativeResume(JNIEnv*, jclass) {
+    if (Application* application = Application::current()) application->onEnterForeground();
+}
+
+}  // extern "C"

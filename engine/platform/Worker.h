@@ -1,0 +1,34 @@
+// A thread that runs jobs one after the other, in the order in which they were added.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+// Safe on any thread. The thread starts with the first job.
+class Worker {
+public:
+    // Finishes the job that is running, and drops the others.
+    ~Worker();
+
+    void add(std::function<void()> job);
+
+    void waitUntilIdle();
+    // False if `seconds` pass first.
+    bool waitUntilIdle(double seconds);
+
+private:
+    void run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_jobs;  // the running one stays at the front
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+}  // namespace engine
