@@ -46,4 +46,8 @@ void Phone::enterForeground() {
     m_vm.call(kRenderer, "onResume", "()V");
 }
 
+void Phone::shutDown() {
+    m_vm.call(kRenderer, "onDestroy", "()V");
+}
+
 }  // namespace host

@@ -24,7 +24,8 @@ public:
 
     JNIEnv* env() const { return m_vm.env(); }
 
-    // Call with each new GL context current, the first and any that replaces a lost one.
+    // Call with each new GL context current: the first, and any that replaces a lost one. A phone loses its context
+    // when it is turned, and that is how the game learns of the turn.
     void surfaceCreated(int width, int height);
     void surfaceResized(int width, int height);
 
@@ -37,6 +38,8 @@ public:
     void pressBack();
     void enterBackground();
     void enterForeground();
+    // Goes through the background, and stops sound and network.
+    void shutDown();
 
 private:
     JavaVm m_vm;

@@ -10,7 +10,6 @@
 namespace host {
 namespace {
 
-constexpr int kMinimumSide = 240;
 constexpr double kLargestShareOfScreen = 0.94;
 
 [[noreturn]] void throwSdlError(const std::string& what) {

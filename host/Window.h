@@ -11,13 +11,15 @@ struct Size {
     int width = 0;
     int height = 0;
 
-    bool operator!=(const Size& other) const { return width != other.width || height != other.height; }
+    bool operator==(const Size& other) const { return width == other.width && height == other.height; }
 };
 
 // Its context is current on the thread that made it. Failures are thrown as std::runtime_error.
 class Window {
 public:
     enum class Kind { OnScreen, Offscreen };
+
+    static constexpr int kMinimumSide = 240;
 
     // A window on the screen is made smaller, in proportion, when the screen has no room for it.
     Window(Size size, Kind kind);

@@ -1,6 +1,7 @@
 #include "engine/base/Clock.h"
 
 #include <atomic>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -26,7 +27,8 @@ double Clock::uptime() {
 }
 
 void Clock::freeze(double wall) {
-    g_uptime = uptime();
+    // A whole number, so that the seconds of both clocks tick at the same frames in every run.
+    if (!g_frozen) g_uptime = std::ceil(uptime());
     g_wall = wall;
     g_frozen = true;
 }

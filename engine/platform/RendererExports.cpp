@@ -5,6 +5,8 @@
 #include <jni.h>
 
 #include "engine/Application.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/scene/Director.h"
 
 using engine::Application;
@@ -16,6 +18,8 @@ namespace {
 // By the numbers of Renderer.java.
 constexpr TouchPhase kTouchPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended, TouchPhase::Cancelled};
 constexpr int kOnlyFinger = 0;
+// Enough for what the game sent on entering the background, unless the server is in trouble.
+constexpr double kLastRequestsSeconds = 0.5;
 
 }  // namespace
 
@@ -53,6 +57,13 @@ JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativePause(JNIEnv*, jcla
 
 JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativeResume(JNIEnv*, jclass) {
     if (Application* application = Application::current()) application->onEnterForeground();
+}
+
+JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativeDestroy(JNIEnv*, jclass) {
+    engine::Audio::instance().end();
+    engine::HttpClient::instance().waitUntilIdle(kLastRequestsSeconds);
+    engine::HttpClient::instance().cancelAll();
+    engine::Audio::instance().waitUntilIdle();
 }
 
 }  // extern "C"

@@ -19,6 +19,7 @@ public:
     void lose() { m_window.replaceContext(); }
 
     Picture capture() const { return Picture::capture(width(), height()); }
+    host::Window& window() { return m_window; }
 
 private:
     host::Window m_window;

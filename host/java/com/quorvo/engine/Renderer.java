@@ -17,8 +17,8 @@ public final class Renderer {
         nativeInit(width, height);
     }
 
+    /** The picture is fitted into the new size; only a new surface can turn the device. */
     public static void onSurfaceChanged(int width, int height) {
-        DeviceInfo.setScreenSize(width, height);
         nativeResize(width, height);
     }
 
@@ -53,6 +53,12 @@ public final class Renderer {
         nativeResume();
     }
 
+    /** The last call before the process ends. It goes through the background, where the game saves. */
+    public static void onDestroy() {
+        onPause();
+        nativeDestroy();
+    }
+
     private static native void nativeInit(int width, int height);
     private static native void nativeResize(int width, int height);
     private static native boolean nativeUpdate(float seconds);
@@ -61,4 +67,5 @@ public final class Renderer {
     private static native void nativeBackKey();
     private static native void nativePause();
     private static native void nativeResume();
+    private static native void nativeDestroy();
 }
