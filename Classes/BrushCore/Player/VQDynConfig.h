@@ -46,8 +46,8 @@ public:
     int getAdmoFloorMode() const { return m_admobFloorMode; }
     const std::vector<std::string>& GetAdmobInterstitialUnitIds() const { return m_admobUnits; }
     const std::vector<std::string>& GetAdmobBannerUnitIds() const { return m_bannerUnits; }
-    std::vector<int> GetAdmobUnitsIntervals() const;
-    std::vector<int> GetAdmobUnitsCounts() const;
+    const std::vector<int>& GetAdmobUnitsIntervals() const { return m_adPacing.intervals; }
+    const std::vector<int>& GetAdmobUnitsCounts() const { return m_adPacing.counts; }
 
     // Economy
     const VQLoginRewardConfig& GetLoginRewardConfig() const { return m_loginReward; }
@@ -83,11 +83,13 @@ public:
     void SetSolvableFallRate(float rate) { m_solvableFallRate = rate; }
 
 private:
-    struct AdUnitPacing {
-        int interval = 0;
-        int count = 0;
+    // One of each for every ad unit; in JSON, an array of {"interval", "count"}.
+    struct AdPacing {
+        std::vector<int> intervals;
+        std::vector<int> counts;
 
-        void Fields(JsonFields& field);
+        Json::Value toJSON() const;
+        bool Parse(const Json::Value& units);
     };
 
     IStore* m_store = nullptr;
@@ -101,7 +103,7 @@ private:
     int m_admobFloorMode = 3;
     std::vector<std::string> m_admobUnits;
     std::vector<std::string> m_bannerUnits;
-    std::vector<AdUnitPacing> m_admobParams;
+    AdPacing m_adPacing;
 
     VQLoginRewardConfig m_loginReward;
     int m_betRewardRate = 50;

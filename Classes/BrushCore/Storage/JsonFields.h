@@ -94,6 +94,14 @@ public:
         (*this)(key, member);
     }
 
+    // A value that does not fit counts as absent.
+    template <class T>
+    void Lenient(const char* key, T& member) {
+        const bool fitted = m_fits;
+        (*this)(key, member);
+        m_fits = fitted;
+    }
+
     // Another spelling of a key, read but never written.
     template <class T>
     void Alias(const char* key, T& member) {

@@ -19,7 +19,7 @@ public:
     ~VQDBHandler();
 
     // Opens the database under the device's key and caches every row. A file that does not open under the key is
-    // renamed to "data.db.unreadable-N" and a new one is made.
+    // renamed to "data.db.unreadable-N"; one that was set aside earlier and does open takes its place, or a new one.
     bool Init();
     bool Init(const std::string& passphrase);
     void Close();
@@ -50,8 +50,13 @@ public:
 private:
     struct Statements;
 
+    // These return SQLite's code.
     int Open(const std::string& path, const std::string& passphrase);
-    const char* LastError() const;
+    int PrepareStatements();
+    int ReadRow(VQ_DBDATA_TYPE key);
+    int Replace(const std::string& path, const std::string& passphrase);
+
+    bool WriteRow(int key, const std::string& text);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     std::unique_ptr<Statements> m_statements;  // Null while closed.

@@ -1,0 +1,7 @@
+#include "Classes/BrushCore/Runtime/VQGameEvent.h"
+
+#include "libKelSDK/core/KelEventManager.h"
+
+void VQGameEvent::Dispatch() const {
+    KelEventManager::GetInstance()->DispatchEvent(*this);
+}
