@@ -31,7 +31,7 @@ public:
     constexpr explicit JavaClass(const char* name, MissingHandler onMissing = nullptr)
         : m_name(name), m_onMissing(onMissing) {}
 
-    const char* name() const { return m_name; }
+    constexpr const char* name() const { return m_name; }
 
     // Arguments are taken by value so that string literals decay.
     template <class Result = void, class... Args>

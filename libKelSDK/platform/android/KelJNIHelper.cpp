@@ -21,3 +21,7 @@ void KelLogMissingMethod(const char* className, const char* method) {
 void KelLogMissingFunction(const char* method, const char* caller) {
     KelLog(KEL_LOG_ERROR, "Can not find the function \"%s\" in %s", method, caller);
 }
+
+void KelLogMissingSocialMethod(const char* className, const char* method) {
+    KelLog(KEL_LOG_ERROR, "Failed to find function: %s.%s", className, method);
+}

@@ -29,8 +29,9 @@ bool getEnv(JNIEnv** env);
 // A new local reference to a String[], or null.
 jobjectArray getJniStringArray(JNIEnv* env, const std::vector<std::string>& texts);
 
-// A JavaClass::MissingHandler.
+// Two wordings of a JavaClass::MissingHandler.
 void KelLogMissingMethod(const char* className, const char* method);
+void KelLogMissingSocialMethod(const char* className, const char* method);
 // For the calls that name the native function in place of the Java class.
 void KelLogMissingFunction(const char* method, const char* caller);
 

@@ -17,6 +17,6 @@ public final class SinaWeiboSocial {
     static boolean Native_SinaWeiboLogout() { return false; }
     static boolean Native_SinaWeiboGetUserInfo() { return false; }
     static boolean Native_SinaWeiboGetFriendsProfile() { return false; }
-    static boolean Native_SinaWeiboSendInviteMessage(String receiver, String nickName, String text) { return false; }
+    static boolean Native_SinaWeiboSendInviteMessage(String receiver, String nickName, String levelScore) { return false; }
     static boolean Native_SinaWeiboPostStory(String text, String imagePath) { return false; }
 }
