@@ -42,7 +42,7 @@ protected:
 
     // Ends a round still running and readies the payout of the next.
     void BeginChipRound(VQMinGameType bonusGame);
-    void LogEnterLevel(int draw, bool fromIcon) const;
+    void LogEnterLevel(bool fromIcon) const;
     bool BuyItem(VQ_MERCHANDISE_TYPE item);
     // Opens the theme's bonus game, which pays out later; pays out at once where there is none.
     void PlayBonusGame();
@@ -55,6 +55,8 @@ private:
     bool IsVegas() const { return levelType == VQ_POKER_LEVEL_VEGAS; }
     VQGameMode GetGameMode() const { return IsVegas() ? VQ_GAME_MODE_VEGAS : VQ_GAME_MODE_CLASSIC; }
     void LogShortOfGold(VQ_MERCHANDISE_TYPE item) const;
+    // Returns whether the result was shown.
+    bool Credit(const Winnings& winnings, int64_t credited);
     void CountForQuests(const Winnings& winnings, int64_t credited) const;
     void LogEndLevel(int64_t credited) const;
 

@@ -124,12 +124,20 @@ public:
     bool isPaused = true;
 
 protected:
+    // What the standard score loses as time passes.
+    static constexpr int kPenaltyPoints = 2;
+    static constexpr int kPenaltySeconds = 10;
+
     // A recycle was accepted, or taken back.
     virtual void AfterFlipCard() {}
     virtual void UndoFlip() {}
     // After every move, undo and free card.
     virtual void AfterExcuteStep(const VQPokerMoveBase&) {}
 
+    // Bounds what a save may claim, so that playing on cannot overflow.
+    static bool IsPlausibleCount(int64_t count);
+    // The standard score after `step`, which never falls below 0.
+    static int64_t AddStepScore(int64_t score, const VQPokerMoveBase& step);
     bool IsTimerRunning() const { return isInGame && !isPaused; }
 
     IStore* store = nullptr;
@@ -143,4 +151,5 @@ protected:
 
 private:
     void BeginRound();
+    bool IsPlayable() const;
 };
