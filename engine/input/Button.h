@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Node.h"
 
@@ -22,6 +23,9 @@ public:
 
     void setHandler(Handler handler) { m_handler = std::move(handler); }
     bool hasHandler() const { return m_handler != nullptr; }
+    // The name by which a layout asked for the handler.
+    const std::string& selector() const { return m_selector; }
+    void setSelector(std::string selector) { m_selector = std::move(selector); }
     // Runs the handler as a tap does.
     void activate();
 
@@ -46,14 +50,16 @@ public:
     bool setChildProperty(Node& child, std::string_view name, const Property& value) override;
 
 protected:
-    void drawTree(Renderer& renderer, const DrawState& state) override;
+    void drawTree(Renderer& renderer, const DrawState& inherited) override;
 
 private:
     State state() const;
     void change(bool& flag, bool value);
+    void letGo();
     void refreshLook();
 
     Handler m_handler;
+    std::string m_selector;
     std::vector<std::pair<Handle<Node>, int>> m_looks;
     std::optional<int> m_touchId;
     bool m_enabled = true;

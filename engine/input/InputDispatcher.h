@@ -36,6 +36,8 @@ private:
     void listenForBackKey(Node& node, bool listen);
     Finger* find(int id);
     void begin(const Touch& touch);
+    void forget(int id);
+    bool holds(int id, const Handle<Node>& node);
     bool release(int id, const Handle<Node>& node);
 
     std::vector<Node*> m_touchListeners;

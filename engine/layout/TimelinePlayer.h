@@ -28,7 +28,8 @@ struct Timeline {
 
 class TimelinePlayer {
 public:
-    TimelinePlayer(Node& root, std::map<std::string, Timeline> timelines, std::string autoplay);
+    TimelinePlayer(Node& root, std::map<std::string, Timeline> timelines, std::string autoplay,
+                   std::vector<Handle<Track>> loops);
 
     // Shows the first frame at once. What only other timelines animate goes back to the layout's own value, and with
     // a tween every value glides to its start first. An unknown name is reported and changes nothing.
@@ -56,12 +57,16 @@ public:
 private:
     friend class Node;
 
+    bool needsSteps() const { return isPlaying() || !m_loops.empty(); }
     void step(float dt);
+    void stepTimeline(float dt);
     void complete();
 
     Node& m_root;
     std::map<std::string, Timeline> m_timelines;
     std::string m_autoplay;
+    std::vector<Handle<Track>> m_loops;
+    double m_loopTime = 0;
     std::function<void()> m_onCompleted;
 
     const Timeline* m_current = nullptr;

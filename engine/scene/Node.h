@@ -93,6 +93,11 @@ public:
     void setRotation(float degrees);
     Vec2 skew() const { return m_skew; }
     virtual void setSkew(Vec2 degrees);
+    // What timelines add to the position and multiply the scale by, so that code and layout stay in charge of both.
+    Vec2 shift() const { return m_shift; }
+    void setShift(Vec2 offset);
+    Vec2 zoom() const { return m_zoom; }
+    void setZoom(Vec2 factors);
     // A perspective, applied in the parent's space after the node's own transform, to drawing only.
     void setProjection(const std::optional<Transform>& projection);
 
@@ -103,12 +108,14 @@ public:
     void setRelativeSize(const Relative& size);
     // Scales the node so that `box` just fits the parent; a side of 0 does not count.
     void setFit(Size box);
+    // Applies the three above for a parent of this size. A node that has a parent does so by itself.
+    void followSize(Size parent);
 
     const Transform& toParentTransform() const;
     Transform toWorldTransform() const;
     Vec2 toWorld(Vec2 local) const { return toWorldTransform().apply(local); }
     Vec2 toLocal(Vec2 world) const { return toWorldTransform().inverse().apply(world); }
-    Vec2 worldPosition() const { return m_parent ? m_parent->toWorld(m_position) : m_position; }
+    Vec2 worldPosition() const { return toWorld(m_placedByCorner ? Vec2{} : anchorInPoints()); }
     Rect bounds() const { return {{}, m_size}; }
     Rect boundsInParent() const { return toParentTransform().apply(bounds()); }
     Rect worldBounds() const { return toWorldTransform().apply(bounds()); }
@@ -163,6 +170,8 @@ public:
     virtual void onTouchEnded(const Touch&) {}
     virtual void onTouchCancelled(const Touch&) {}
     virtual void onBackKey() {}
+    // A node that clips its children answers false outside the clip, so that hidden buttons cannot be hit.
+    virtual bool showsChildrenAt(Vec2 /*world*/) const { return true; }
 
     // ---- Layouts
 
@@ -220,6 +229,8 @@ private:
     Vec2 m_anchor;
     Vec2 m_scale{1, 1};
     Vec2 m_skew;
+    Vec2 m_shift;
+    Vec2 m_zoom{1, 1};
     float m_rotation = 0;
     mutable Transform m_transform;
     std::optional<Transform> m_projection;

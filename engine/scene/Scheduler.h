@@ -22,6 +22,10 @@ public:
 private:
     friend class Node;
 
+    void animateNodes(float dt);
+    void updateNodes(float dt);
+    void listForUpdate(Node& node, bool listed);
+
     std::vector<Weak<Node>> m_animating;
     std::vector<Weak<Node>> m_updating;
     Callbacks<float> m_callbacks;
