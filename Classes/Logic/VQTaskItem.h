@@ -25,6 +25,7 @@ public:
     std::int64_t GetCurrentCount() const { return GetData().count; }
     bool IsCompleted() const { return GetCurrentCount() >= GetTotalCount(); }
     bool IsClaimed() const { return GetData().claimed; }
+    bool CanClaim() const { return IsCompleted() && !IsClaimed(); }
     TASK_REWARD GetTaskReward() const { return GetData().reward; }
 
     // Each returns whether the quest moved.
@@ -35,13 +36,13 @@ public:
     bool BetID(VQDeskSchemeType scheme, int betId);
     bool CollectBonus(bool inUpgradeTime);
 
-    // Credits the reward, once.
+    // Credits the reward of a completed quest, once.
     bool Claim();
 
 private:
     TASK_DATA GetData() const;
     // Adds to the count of an unfinished quest of this type.
-    bool Advance(VQ_TASK_TYPE type, std::int64_t count);
+    bool Advance(VQ_TASK_TYPE type, std::int64_t count = 1);
 
     int m_id = 0;
     std::shared_ptr<const TASK_ENTRY> m_entry;

@@ -74,7 +74,7 @@ public:
     const std::string& getCardGroupName() const { return m_cardGroup; }
     const std::string& getCardGroupNameNoBonus() const { return m_cardGroupNoBonus; }
 
-    // The special stake: this one raised to `bet`, paying in proportion.
+    // The special stake: this one raised to `bet`, paying in proportion. This one must stake something.
     std::shared_ptr<const BetEntryVegas> ScaledTo(std::int64_t bet, int rewardExp) const;
 
 private:
@@ -94,7 +94,7 @@ public:
 
     std::int64_t getAllClearReward() const { return m_allClearReward; }
 
-    // The special stake: this one raised to `bet`, paying in proportion.
+    // The special stake: this one raised to `bet`, paying in proportion. This one must stake something.
     std::shared_ptr<const BetEntryClassic> ScaledTo(std::int64_t bet, int rewardExp) const;
 
 private:

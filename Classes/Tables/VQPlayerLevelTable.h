@@ -23,6 +23,8 @@ class VQPlayerLevelTable : public VQSerializableTable {
 public:
     // Null when there is no such level.
     std::shared_ptr<const PLAYER_LEVEL_TABLE_ENTRY> GetEntryByLevel(int level) const;
+    // The row of the next level, or null.
+    std::shared_ptr<const PLAYER_LEVEL_TABLE_ENTRY> GetEntryAbove(int level) const;
     int GetMaxLevel() const { return m_byLevel.empty() ? 0 : m_byLevel.rbegin()->first; }
 
     Json::Value toJSON() const override;

@@ -23,12 +23,13 @@ public:
     // stay. An empty array changes nothing.
     bool ReadJson(const Json::Value& objects);
 
+    // The member "objects" of a JSON file; null, after a log line, when the file does not parse.
+    static Json::Value ReadObjects(VQIMemFileSource& source, const std::string& path);
+
 protected:
     // `rows` is an array that is not empty. Changes nothing when it returns false.
     virtual bool Rebuild(const Json::Value& rows) = 0;
 
 private:
-    bool LoadJson(VQIMemFileSource& source, const std::string& path);
-
     std::string m_path;
 };
