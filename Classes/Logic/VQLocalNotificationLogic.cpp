@@ -46,7 +46,7 @@ std::string DrawInvitation() {
 }
 
 bool IsWakingHour(int secondsFromNow) {
-    const int hour = LocalTime(std::time_t{VQGetCurrentSeconds()} + secondsFromNow).tm_hour;
+    const int hour = SecondsSinceLocalMidnight(std::time_t{VQGetCurrentSeconds()} + secondsFromNow) / kSecondsPerHour;
     return hour >= kFirstWakingHour && hour <= kLastWakingHour;
 }
 

@@ -14,7 +14,7 @@ class VQUserData;
 // Safe to hold after its set has ended: it then shows no progress and pays nothing.
 class VQTaskItem {
 public:
-    using Cards = std::vector<const VQPokerCard*>;
+    using Cards = std::vector<VQPokerCard*>;
 
     void Init(int id, std::shared_ptr<VQUserData> userData, std::shared_ptr<const TASK_ENTRY> entry);
 

@@ -1,7 +1,14 @@
 // Integer arithmetic that stops at the type's limits, for values that a save or the server may have set to anything.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
+
+template <class T>
+constexpr T SaturatingCast(std::int64_t value) {
+    return static_cast<T>(std::clamp<std::int64_t>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
 
 template <class T>
 constexpr T SaturatingAdd(T a, T b) {

@@ -27,6 +27,7 @@ std::string GenerateDateStrByTime(std::time_t time);
 std::string GetDateTimeStr(std::time_t time);
 // "59:59", "01:00:00" or "1D 01:01:01".
 std::string SecondsToTimeString(int seconds);
+int SecondsSinceLocalMidnight(std::time_t time);
 // The number of local midnights between the two.
 int GetLocalTimeDiffDay(std::time_t from, std::time_t to);
 

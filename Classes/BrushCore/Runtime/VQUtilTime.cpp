@@ -59,10 +59,13 @@ std::string SecondsToTimeString(int seconds) {
     return FormatStr("%02d:%02d", minutes, seconds);
 }
 
+int SecondsSinceLocalMidnight(std::time_t time) {
+    const std::tm local = LocalTime(time);
+    return local.tm_hour * kSecondsPerHour + local.tm_min * kSecondsPerMinute + local.tm_sec;
+}
+
 int GetLocalTimeDiffDay(std::time_t from, std::time_t to) {
-    const std::tm local = LocalTime(from);
-    const int leftOfDay =
-        kSecondsPerDay - (local.tm_hour * kSecondsPerHour + local.tm_min * kSecondsPerMinute + local.tm_sec);
+    const int leftOfDay = kSecondsPerDay - SecondsSinceLocalMidnight(from);
     const std::time_t span = to - from;
     return static_cast<int>(span / kSecondsPerDay) + (span % kSecondsPerDay > leftOfDay ? 1 : 0);
 }
