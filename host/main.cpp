@@ -1,11 +1,14 @@
-// The desktop program: a window, a Java machine and the game's library.
+// The desktop program: a window, a Java machine, the game's library and a server for it.
 
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/base/Settings.h"
 #include "host/DataFolderLock.h"
 #include "host/MainLoop.h"
 #include "host/Options.h"
+#include "host/server/GameServer.h"
+#include "host/server/LoopbackServer.h"
 
 namespace {
 
@@ -14,10 +17,22 @@ host::Installation findInstallation(const std::string& flavour) {
     return {root, root / "lib" / flavour / "libsolitaire.so"};
 }
 
+// Returns the local server, or null when the option or the setting names another.
+std::unique_ptr<host::LoopbackServer> chooseServer(const host::Options& options) {
+    if (!options.serverUrl.empty()) host::pointGameAt(options.serverUrl);
+    if (!engine::setting("SERVER_URL").empty()) return nullptr;
+
+    const auto game = std::make_shared<host::GameServer>(options.dataFolder, [] { return std::time(nullptr); });
+    auto server = std::make_unique<host::LoopbackServer>(
+        [game](const std::string& path, const std::string& body) { return game->answer(path, body); });
+    host::pointGameAt(server->url());
+    return server;
+}
+
 void play(const host::Options& options) {
     // Static, so that it is released only after the game has closed its database at exit.
     static const host::DataFolderLock lock(options.dataFolder);
-    if (!options.serverUrl.empty()) setenv("SOLITAIRE_SERVER_URL", options.serverUrl.c_str(), 1);
+    const auto server = chooseServer(options);
 
     host::Window window(options.size, host::Window::Kind::OnScreen);
     host::Phone phone(findInstallation(options.flavour), options.dataFolder, host::JavaVm::Checks::Off);

@@ -40,11 +40,15 @@ Device::~Device() {
     engine::Audio::instance().observe(nullptr);
 }
 
+void Device::awaitReplies() const {
+    if (waitsForNetwork() && !engine::HttpClient::instance().waitUntilIdle()) {
+        throw std::runtime_error("a request got no reply");
+    }
+}
+
 void Device::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        if (m_waitsForNetwork && !engine::HttpClient::instance().waitUntilIdle()) {
-            throw std::runtime_error("a request got no reply");
-        }
+        awaitReplies();
         engine::Clock::advance(kFrameSeconds);
         m_ended = !phone().update(kFrameSeconds);
     }

@@ -30,7 +30,7 @@ public:
 
     // Starts the game, or `application` in its place. No frame has run yet.
     explicit Device(const DeviceOptions& options = {}, std::unique_ptr<engine::Application> application = nullptr);
-    ~Device();
+    virtual ~Device();
 
     // ---- Time. Frames update the game but draw nothing, which is what makes them quick.
 
@@ -77,6 +77,11 @@ public:
     const std::filesystem::path& dataFolder() const { return m_jvm.dataFolder(); }
     host::Phone& phone() { return m_jvm.phone(); }
     host::Window& window() { return m_gl.window(); }
+
+protected:
+    virtual bool waitsForNetwork() const { return m_waitsForNetwork; }
+    // Returns at once unless it waits for the network.
+    void awaitReplies() const;
 
 private:
     void touch(host::Touch phase, engine::Vec2 point);
