@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "Classes/BrushCore/Rules/VQRandom.h"
 #include "Classes/View/VQViewManager.h"
 #include "engine/base/Clock.h"
 
@@ -14,6 +15,7 @@ DeviceOptions prepareDevice(DeviceOptions options, const TempDir& ownFolder) {
     setenv("TZ", "UTC", /*overwrite=*/1);
     tzset();
     engine::Clock::freeze(options.wallClock);
+    FixRandomSeeds(1);
     if (options.dataFolder.empty()) options.dataFolder = ownFolder.path();
     return options;
 }

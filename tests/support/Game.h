@@ -24,8 +24,8 @@ struct GameSurroundings {
     Server gameServer;
 };
 
-// The clock is frozen, so the deals are the same in every run. To restart the game, play the earlier runs with
-// inOwnProcess() (Process.h) on one data folder.
+// The clock is frozen and the shuffles are seeded, so the deals are the same in every run. To restart the game, play
+// the earlier runs with inOwnProcess() (Process.h) on one data folder.
 class Game : private GameSurroundings, public Device {
 public:
     // Returns at the first screen, or on the loading screen while the server holds a path.

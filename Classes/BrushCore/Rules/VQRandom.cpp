@@ -1,13 +1,25 @@
 #include "Classes/BrushCore/Rules/VQRandom.h"
 
 #include <cstdlib>
+#include <optional>
+
+namespace {
+
+std::optional<std::uint32_t> nextFixedSeed;
+
+}  // namespace
 
 int random(int low, int high) {
     return static_cast<int>(low + lrand48() % (static_cast<long long>(high) - low + 1));
 }
 
 std::uint32_t RandomSeed() {
+    if (nextFixedSeed) return (*nextFixedSeed)++;
     // Opening the device costs more than a whole trial deal, so it stays open.
     thread_local std::random_device device("default");
     return device();
+}
+
+void FixRandomSeeds(std::uint32_t first) {
+    nextFixedSeed = first;
 }

@@ -12,6 +12,9 @@ int random(int low, int high);
 // A new value from the system's random device.
 std::uint32_t RandomSeed();
 
+// From now on RandomSeed() counts up from `first`, so that a run can be repeated deal for deal.
+void FixRandomSeeds(std::uint32_t first);
+
 // Shuffles in place. The uniform draw is spelt out so that a seed means the same order with any standard library.
 template <class T>
 void SortRandomly(std::vector<T>& items, std::uint32_t seed = RandomSeed()) {
