@@ -21,6 +21,7 @@ private:
     float chooseRasterScale(float seenScale);
 
     Handle<TextRaster> m_raster;
+    float m_rasterScale = 0;
     float m_lastScale = 0;
     int m_steadyFrames = 0;
 };

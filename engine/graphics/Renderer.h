@@ -33,22 +33,28 @@ public:
     // A fresh context is current: whatever an earlier one held is gone and must be made again.
     void contextCreated();
     // Changes with every context, so that the owner of a GL object can tell whether it still exists.
-    int contextId() const { return m_contextId; }
+    static int contextId();
 
     // Clears the surface and draws `root`, if any, with world space (0, 0) to `visibleSize` filling `viewport`.
-    void drawFrame(Node* root, Size frameSize, Rect viewport, Size visibleSize);
+    void drawFrame(Node* root, Rect viewport, Size visibleSize);
     // Clears `target` to transparent and sends `content` there. May be called in the middle of a frame.
     void drawInto(const Target& target, const Drawing& content);
     const Statistics& lastFrame() const { return m_statistics; }
+    bool wantsAnotherFrame() const { return m_wantsAnotherFrame; }
 
     // ---- For a node's draw()
 
+    // False when `local` is clear, off the target or clipped away, so that its pixels need not even be loaded.
+    bool canSee(const DrawState& state, const Rect& local) const;
     void draw(const Quad& quad);
-    // Draws at once with `program`, which must be in use. The quad's texture is on unit 0 and `second`, a GL name, on
+    // Draws at once with `program`, its uniforms set. The quad's texture is on unit 0 and `second`, a GL name, on
     // unit 1; `secondCoords` feed Program::kSecondTexCoord.
     void drawWith(Program& program, const Quad& quad, unsigned second = 0, const Quad::Corners& secondCoords = {});
     // Plain white, for quads of one colour.
     const TextureRegion& white() { return m_white->region(); }
+
+    // For a node that will look better next time although nothing changes.
+    void askForAnotherFrame() { m_wantsAnotherFrame = true; }
 
     // Shows `content` only inside a rectangle of world space. Clips of both kinds nest.
     void clipToRect(const Rect& world, const Drawing& content);
@@ -63,19 +69,21 @@ public:
 private:
     struct Pass {
         Target target;
-        std::optional<Rect> scissor;  // in pixels
+        std::optional<Rect> scissor;  // in world space
         int stencilDepth = 0;
         unsigned stencilChange = 0;  // the GL operation while a stencil is being drawn
         float alphaThreshold = -1;
     };
 
     Renderer();
+    ~Renderer();
 
     Vec2 pixelsPerPoint() const;
     void runPass(const Pass& pass, const Drawing& content);
     void applyPass() const;
+    static void clear(float alpha);
     void flush();
-    Program& batchProgram();
+    Program& useBatchProgram();
     void submit(Program& program, const Vertex* vertices, std::size_t quads);
 
     Pass m_pass;
@@ -86,7 +94,7 @@ private:
     Program m_plainProgram;
     Program m_alphaTestProgram;
     Statistics m_statistics;
-    int m_contextId = 0;
+    bool m_wantsAnotherFrame = false;
 };
 
 }  // namespace engine

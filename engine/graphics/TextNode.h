@@ -41,7 +41,6 @@ protected:
 
 private:
     void draw(Renderer& renderer, const DrawState& state) final;
-    bool setStyleProperty(std::string_view name, const Property& value);
     void refresh();
     void fit();
 

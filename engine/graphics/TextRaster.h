@@ -1,4 +1,4 @@
-// Shapes, measures and paints text. The only part of the engine that knows the font library.
+// The texture of a text, and the cache of such textures and of their sizes.
 #pragma once
 
 #include "engine/graphics/TextStyle.h"
@@ -13,16 +13,13 @@ public:
     static Size measure(const std::string& text, const TextStyle& style, float wrapWidth);
     static Handle<TextRaster> of(const std::string& text, const TextStyle& style, float wrapWidth, float scale);
 
-    TextRaster(std::function<Bitmap()> paint, Rect area, float scale)
-        : Texture(std::move(paint)), m_area(area), m_scale(scale) {}
+    TextRaster(std::function<Bitmap()> paint, Rect area) : Texture(std::move(paint)), m_area(area) {}
 
     // What the pixels cover, in points from the lower left corner of the measured size.
     Rect area() const { return m_area; }
-    float scale() const { return m_scale; }
 
 private:
     Rect m_area;
-    float m_scale;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -9,6 +10,11 @@
 namespace engine {
 
 enum class TextAlign { Left, Center, Right };
+
+// How much of a line's spare room lies to its left.
+constexpr float alignedShare(TextAlign align) {
+    return static_cast<int>(align) / 2.0f;
+}
 
 struct TextStyle {
     std::string font = "Lato";
@@ -24,6 +30,12 @@ struct TextStyle {
     Color outlineColor = kBlack;
     Vec2 shadowOffset;
     Color shadowColor{0, 0, 0, 0};
+
+    // For comparing styles.
+    auto fields() const {
+        return std::tie(font, fontSize, align, lineSpacing, letterSpacing, weight, fill, outlineWidth, outlineColor,
+                        shadowOffset, shadowColor);
+    }
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/ShapeNode.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Layer.h"
 
@@ -32,6 +33,7 @@ NodeClasses engineNodeClasses() {
         {"label", create<Label>},
         {"bitmap-label", create<BitmapLabel>},
         {"clip", create<ClippingNode>},
+        {"shape", create<ShapeNode>},
         {"particles", create<ParticleSystem>},
     };
 }

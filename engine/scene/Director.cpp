@@ -87,9 +87,9 @@ void Director::switchScene() {
 }
 
 void Director::draw() {
-    Renderer::instance().drawFrame(m_scene.get(), m_frameSize, viewport(), m_visibleSize);
+    Renderer::instance().drawFrame(m_scene.get(), viewport(), m_visibleSize);
     // Only now: what a node changes in order to draw itself is no reason for another frame.
-    m_needsDraw = false;
+    m_needsDraw = Renderer::instance().wantsAnotherFrame();
 }
 
 void Director::pause() {

@@ -126,7 +126,11 @@ bool Node::isShown() const {
 
 void Node::invalidate() {
     Director& director = Director::instance();
-    if (!director.m_needsDraw && isShown()) director.requestDraw();
+    if (director.m_needsDraw || !m_inScene) return;
+    for (const Node* node = this; node; node = node->m_parent) {
+        if (!node->m_visible && !node->m_servesAsMask) return;
+    }
+    director.requestDraw();
 }
 
 void Node::setVisible(bool visible) {
@@ -150,6 +154,11 @@ void Node::render(Renderer& renderer, const DrawState& parent) {
     if (!m_visible || m_tint.a == 0) return;
     const Transform outer = m_projection ? parent.transform * *m_projection : parent.transform;
     drawTree(renderer, {outer * toParentTransform(), parent.color * m_tint});
+}
+
+void Node::renderAs(Renderer& renderer, const DrawState& own) {
+    m_servesAsMask = true;
+    drawTree(renderer, own);
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& state) {

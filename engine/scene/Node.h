@@ -135,6 +135,8 @@ public:
 
     // Draws the node and all below it.
     void render(Renderer& renderer, const DrawState& parent);
+    // The same for use as a mask: visible or not, and with `own` in the place of its transform and tint.
+    void renderAs(Renderer& renderer, const DrawState& own);
 
     // ---- Time. Actions, timelines and update() run only while the node is in the scene.
 
@@ -195,6 +197,8 @@ protected:
     // Call this when the picture has changed: a frame in which nothing has is not drawn.
     void invalidate();
 
+    // Takes a size that comes from the node's content, and leaves a relative size in force.
+    void adoptSize(Size size);
     // From now on the position is that of the lower left corner, and the anchor only the pivot.
     void placeByCorner();
 
@@ -249,6 +253,7 @@ private:
     bool m_placedByCorner = false;
     bool m_followingParent = false;
     bool m_visible = true;
+    bool m_servesAsMask = false;
     bool m_inScene = false;
     bool m_enterFinished = false;
     bool m_paused = false;

@@ -33,6 +33,10 @@ void Node::setPosition(Vec2 position) {
 
 void Node::setSize(Size size) {
     if (!m_followingParent) m_relativeSize.reset();
+    adoptSize(size);
+}
+
+void Node::adoptSize(Size size) {
     if (size == m_size) return;
     changePlace(m_size, size);
     for (const Handle<Node>& child : std::vector(m_children)) child->followParent();

@@ -1,0 +1,31 @@
+// Shapes, measures and paints text. The only part of the engine that knows the font library.
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/TextStyle.h"
+
+namespace engine {
+
+// Lengths are points, from the lower left corner of size().
+class TextLayout {
+public:
+    // A `wrapWidth` of 0 breaks lines only where the text does.
+    TextLayout(const std::string& text, const TextStyle& style, float wrapWidth);
+
+    Size size() const { return m_size; }
+    // Holds all that paint() touches. Its edges and the first baseline lie on whole pixels at `scale`.
+    Rect paintedArea(float scale) const;
+    Bitmap paint(float scale) const;
+
+private:
+    std::shared_ptr<void> m_layout;
+    TextStyle m_style;
+    Size m_size;
+    Vec2 m_origin;  // the library's own, from which its y runs down
+    Rect m_ink;
+    float m_baseline = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/graphics/TextureStore.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+namespace {
+
+constexpr int kTallestShared = 512;
+constexpr long kMostSharedPixels = 512 * 512;
+// Separate textures that are out of sight but kept in case they come back: 8 MB.
+constexpr long kMostIdlePixels = 2 * 1024 * 1024;
+
+}  // namespace
+
+const TextureRegion& Texture::region() {
+    return TextureStore::instance().use(*this);
+}
+
+TextureStore& TextureStore::instance() {
+    static TextureStore store;
+    return store;
+}
+
+unsigned TextureStore::createGlTexture(int width, int height, const void* pixels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    }
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+void TextureStore::beginFrame() {
+    ++m_frame;
+    for (std::size_t i = m_entries.size(); i-- > 0;) {
+        if (m_entries[i].texture->useCount() == 1) evict(m_entries[i]);
+    }
+    while (idleSeparatePixels() > kMostIdlePixels) evictOldest(false);
+}
+
+const TextureRegion& TextureStore::use(Texture& texture) {
+    texture.m_lastFrame = m_frame;
+    if (texture.m_region.glName == 0) upload(texture);
+    return texture.m_region;
+}
+
+void TextureStore::forgetAll() {
+    for (const Entry& entry : m_entries) entry.texture->m_region = {};
+    m_entries.clear();
+    m_packer = ShelfPacker(kSharedSide);
+    m_sharedName = 0;
+}
+
+void TextureStore::upload(Texture& texture) {
+    Bitmap bitmap = texture.m_paint();
+    if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1);
+    const bool small = bitmap.height <= kTallestShared && bitmap.width + 2 <= kSharedSide &&
+                       static_cast<long>(bitmap.pixels.size()) <= kMostSharedPixels;
+    if (small && uploadShared(texture, bitmap.withBorder())) return;
+
+    texture.m_region = {createGlTexture(bitmap.width, bitmap.height, bitmap.pixels.data()), {0, 1}, {1, 0}};
+    m_entries.push_back({&texture, {0, 0, bitmap.width, bitmap.height}, false});
+}
+
+bool TextureStore::uploadShared(Texture& texture, const Bitmap& bitmap) {
+    std::optional<PixelRect> area;
+    while (!(area = m_packer.take(bitmap.width, bitmap.height))) {
+        if (!evictOldest(true)) return false;
+    }
+    if (m_sharedName == 0) m_sharedName = createGlTexture(kSharedSide, kSharedSide, nullptr);
+    const auto [x, y, width, height] = *area;
+    glBindTexture(GL_TEXTURE_2D, m_sharedName);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+
+    const auto coords = [](int u, int v) { return Vec2{float(u), float(v)} / kSharedSide; };
+    texture.m_region = {m_sharedName, coords(x + 1, y + height - 1), coords(x + width - 1, y + 1)};
+    m_entries.push_back({&texture, *area, true});
+    return true;
+}
+
+// What the last frame drew is probably still to come in this one.
+bool TextureStore::isIdle(const Entry& entry) const {
+    return entry.texture->m_lastFrame + 1 < m_frame;
+}
+
+bool TextureStore::evictOldest(bool shared) {
+    Entry* oldest = nullptr;
+    for (Entry& entry : m_entries) {
+        if (entry.shared != shared || !isIdle(entry)) continue;
+        if (!oldest || entry.texture->m_lastFrame < oldest->texture->m_lastFrame) oldest = &entry;
+    }
+    if (oldest) evict(*oldest);
+    return oldest != nullptr;
+}
+
+void TextureStore::evict(Entry& entry) {
+    if (entry.shared) {
+        m_packer.giveBack(entry.area);
+    } else {
+        glDeleteTextures(1, &entry.texture->m_region.glName);
+    }
+    entry.texture->m_region = {};
+    std::swap(entry, m_entries.back());
+    m_entries.pop_back();
+}
+
+long TextureStore::idleSeparatePixels() const {
+    long pixels = 0;
+    for (const Entry& entry : m_entries) {
+        if (!entry.shared && isIdle(entry)) pixels += static_cast<long>(entry.area.width) * entry.area.height;
+    }
+    return pixels;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Decides which textures GL holds, and where.
+#pragma once
+
+#include "engine/graphics/ShelfPacker.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+// Small textures share one GL texture, so that they can be drawn in any order by one call. Sampling several textures
+// in one shader would do the same, but a software renderer pays for each of them at every pixel.
+class TextureStore {
+public:
+    static constexpr int kSharedSide = 2048;
+
+    static TextureStore& instance();
+
+    // A new GL texture, bound, filtered and clamped. `pixels` may be null.
+    static unsigned createGlTexture(int width, int height, const void* pixels);
+
+    void beginFrame();
+    const TextureRegion& use(Texture& texture);
+    // The context is gone, and all that it held.
+    void forgetAll();
+
+private:
+    struct Entry {
+        Handle<Texture> texture;
+        PixelRect area;
+        bool shared;
+    };
+
+    void upload(Texture& texture);
+    bool uploadShared(Texture& texture, const Bitmap& bitmap);
+    bool isIdle(const Entry& entry) const;
+    // Drops the shared, or the separate, texture that has been idle longest. False when none is idle.
+    bool evictOldest(bool shared);
+    void evict(Entry& entry);
+    long idleSeparatePixels() const;
+
+    std::vector<Entry> m_entries;
+    ShelfPacker m_packer{kSharedSide};
+    unsigned m_sharedName = 0;
+    unsigned long long m_frame = 0;
+};
+
+}  // namespace engine
