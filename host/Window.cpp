@@ -16,10 +16,9 @@ constexpr double kLargestShareOfScreen = 0.94;
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
-// With no display SDL falls back to a driver that shows nothing, which is of use only to someone who asked for it.
-bool fellBackToNoDisplay() {
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    return !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+// Left to itself, SDL would fall back to a driver that shows nothing. SDL_VIDEODRIVER overrides this choice.
+const char* displayDrivers() {
+    return std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 Size fitToScreen(Size size) {
@@ -43,6 +42,7 @@ void chooseSurfaceFormat() {
 }  // namespace
 
 Window::Video::Video(Kind kind) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // The game draws through libGLESv2, which belongs with EGL.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
@@ -52,10 +52,6 @@ Window::Video::Video(Kind kind) {
     // Where there is no event loop, nothing would answer a signal that SDL had caught.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Offscreen ? "1" : "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("cannot open the display");
-    if (kind == Kind::OnScreen && fellBackToNoDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to open a window on");
-    }
 }
 
 Window::Video::~Video() {

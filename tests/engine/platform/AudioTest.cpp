@@ -1,0 +1,92 @@
+#include "engine/platform/Audio.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "tests/support/Sandbox.h"
+
+using engine::Audio;
+
+namespace {
+
+constexpr const char* kEffect = "sound/1_button.ogg";
+constexpr const char* kMusic = "sound/background_vegas.ogg";
+
+// SDL's disk driver writes what the speakers would play into a file.
+class AudioThreaded : public testing::Test {
+protected:
+    AudioThreaded() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", m_recording.c_str(), 1);
+    }
+
+    ~AudioThreaded() override {
+        m_audio.end();
+        m_audio.waitUntilIdle();
+    }
+
+    // Whether the next quarter of a second that the device plays, or anything before it, is more than silence.
+    bool isHeard() {
+        constexpr std::size_t kBytesInQuarterSecond = 44100;
+        m_audio.waitUntilIdle();
+        const std::size_t enough = recorded().size() + kBytesInQuarterSecond;
+        while (recorded().size() < enough) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return recorded().find_first_not_of('\0') != std::string::npos;
+    }
+
+    std::string recorded() const { return engine::Files::read(m_recording).value(); }
+
+    test::Sandbox m_sandbox;
+    std::string m_recording = m_sandbox.path() / "recording";
+    Audio& m_audio = Audio::instance();
+};
+
+TEST_F(AudioThreaded, AnEffectIsHeardUnlessItsVolumeIsZero) {
+    m_audio.setEffectsVolume(0);
+    m_audio.playEffect(kEffect);
+    EXPECT_FALSE(isHeard());
+    m_audio.setEffectsVolume(1);
+    m_audio.playEffect(kEffect);
+    EXPECT_TRUE(isHeard());
+}
+
+TEST_F(AudioThreaded, MusicIsSilentWhileMutedOrPaused) {
+    m_audio.setMusicVolume(0);
+    m_audio.playMusic(kMusic);
+    EXPECT_FALSE(isHeard());
+    m_audio.pauseMusic();
+    m_audio.waitUntilIdle();
+    m_audio.setMusicVolume(1);
+    EXPECT_FALSE(isHeard());
+    m_audio.resumeMusic();
+    EXPECT_TRUE(isHeard());
+}
+
+TEST_F(AudioThreaded, AMissingEffectIsReportedOnceAndPlaysNothing) {
+    std::vector<std::string> warnings;
+    engine::observeWarnings([&](const std::string& warning) { warnings.push_back(warning); });
+    m_audio.preloadEffect("missing.ogg");
+    m_audio.playEffect("missing.ogg");
+    EXPECT_FALSE(isHeard());
+    engine::observeWarnings(nullptr);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("missing.ogg")));
+}
+
+TEST_F(AudioThreaded, WorksWithoutASoundDevice) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    m_audio.resumeMusic();
+    EXPECT_EQ(m_audio.musicState(), Audio::MusicState::Stopped);
+    m_audio.playMusic(kMusic);
+    m_audio.pauseMusic();
+    EXPECT_NE(m_audio.playEffect(kEffect), m_audio.playEffect(kEffect));
+    m_audio.stopAllEffects();
+    m_audio.waitUntilIdle();
+    EXPECT_EQ(m_audio.musicState(), Audio::MusicState::Paused);
+    EXPECT_EQ(m_audio.musicFile(), kMusic);
+}
+
+}  // namespace
