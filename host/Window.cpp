@@ -83,6 +83,7 @@ void Window::present() {
 
 void Window::replaceSurface(Size size) {
     makeSurface(size);
+    SDL_FlushEvent(SDL_WINDOWEVENT);  // the old surface going is not the window being hidden
     if (SDL_GL_MakeCurrent(m_window.get(), m_context.get()) != 0) throwSdlError("cannot draw on the new surface");
 }
 

@@ -1,20 +1,19 @@
-#include "engine/platform/Audio.h"
-
 #include <cstdlib>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
+#include "tests/support/Command.h"
 #include "tests/support/Sandbox.h"
 
 using engine::Audio;
 
 namespace {
 
-constexpr const char* kEffect = "sound/1_button.ogg";
-constexpr const char* kMusic = "sound/background_vegas.ogg";
+constexpr const char* kTone = "tone.ogg";
 
 // SDL's disk driver writes what the speakers would play into a file.
 class AudioThreaded : public testing::Test {
@@ -22,6 +21,8 @@ protected:
     AudioThreaded() {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", m_recording.c_str(), 1);
+        engine::Files::setAssetRoot(m_sandbox.path());
+        test::runCommand("sox -n " + (m_sandbox.path() / kTone).string() + " synth 0.1 sine 440 vol 0.5");
     }
 
     ~AudioThreaded() override {
@@ -47,16 +48,16 @@ protected:
 
 TEST_F(AudioThreaded, AnEffectIsHeardUnlessItsVolumeIsZero) {
     m_audio.setEffectsVolume(0);
-    m_audio.playEffect(kEffect);
+    m_audio.playEffect(kTone);
     EXPECT_FALSE(isHeard());
     m_audio.setEffectsVolume(1);
-    m_audio.playEffect(kEffect);
+    m_audio.playEffect(kTone);
     EXPECT_TRUE(isHeard());
 }
 
 TEST_F(AudioThreaded, MusicIsSilentWhileMutedOrPaused) {
     m_audio.setMusicVolume(0);
-    m_audio.playMusic(kMusic);
+    m_audio.playMusic(kTone);
     EXPECT_FALSE(isHeard());
     m_audio.pauseMusic();
     m_audio.waitUntilIdle();
@@ -80,13 +81,13 @@ TEST_F(AudioThreaded, WorksWithoutASoundDevice) {
     setenv("SDL_AUDIODRIVER", "absent", 1);
     m_audio.resumeMusic();
     EXPECT_EQ(m_audio.musicState(), Audio::MusicState::Stopped);
-    m_audio.playMusic(kMusic);
+    m_audio.playMusic(kTone);
     m_audio.pauseMusic();
-    EXPECT_NE(m_audio.playEffect(kEffect), m_audio.playEffect(kEffect));
+    EXPECT_NE(m_audio.playEffect(kTone), m_audio.playEffect(kTone));
     m_audio.stopAllEffects();
     m_audio.waitUntilIdle();
     EXPECT_EQ(m_audio.musicState(), Audio::MusicState::Paused);
-    EXPECT_EQ(m_audio.musicFile(), kMusic);
+    EXPECT_EQ(m_audio.musicFile(), kTone);
 }
 
 }  // namespace
