@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/BitmapLabel.h"
+#include "engine/graphics/Label.h"
+#include "engine/layout/Property.h"
+#include "tests/engine/graphics/Colors.h"
+#include "tests/support/Canvas.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+constexpr char kSentence[] = "Bring every card home to its foundation";
+
+struct Text : testing::Test, Canvas {
+    Handle<Label> centered(const std::string& text, float fontSize) {
+        const auto label = add<Label>(text);
+        label->setFontSize(fontSize);
+        label->setPosition({160, 240});
+        return label;
+    }
+
+    // The box around all that is not black.
+    static Rect inkOf(const Picture& picture) {
+        std::optional<Rect> ink;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const Rect pixel{{float(x), float(y)}, {1, 1}};
+                if (picture.at(x, y) != Pixel{}) ink = ink.value_or(pixel).united(pixel);
+            }
+        }
+        return ink.value_or(Rect{});
+    }
+};
+
+TEST(TextSize, WrapsAndShrinksWithoutAContext) {
+    const auto label = make<Label>(kSentence);
+    const Size line = label->size();
+    ASSERT_GT(line.width, 200);
+
+    label->setMaxSize({100, 0});
+    EXPECT_NEAR(label->size().width, 100, 0.01);
+    EXPECT_NEAR(label->size().height, line.height * 100 / line.width, 0.01);
+
+    label->setMaxSize({});
+    label->setWrapWidth(100);
+    EXPECT_NEAR(label->size().height, 3 * line.height, 0.1);
+
+    label->setMaxSize({0, 2 * line.height});
+    EXPECT_LE(label->size().height, 2 * line.height + 0.01);
+    EXPECT_GT(label->shrinkFactor(), 0.7);  // wrapped anew, not merely scaled to two thirds
+}
+
+TEST(TextSize, KeepsFollowingItsParentWhenTheTextChanges) {
+    const auto parent = make<Node>();
+    const auto label = make<Label>();
+    parent->addChild(label);
+    label->setRelativeSize({{1, 0}, {}});
+    label->setText(kSentence);
+    parent->setSize({90, 90});
+    EXPECT_EQ(label->size().width, 90);
+}
+
+TEST_F(Text, IsAlignedInItsBox) {
+    const auto label = place<Label>(*scene, {{100, 100}, {200, 100}}, "HH");
+    label->setProperty("align", Property("right"));
+    label->setProperty("valign", Property("top"));
+    const Rect ink = inkOf(draw());
+    EXPECT_NEAR(ink.right(), 299, 2);
+    EXPECT_NEAR(ink.top(), 196, 3);
+}
+
+TEST_F(Text, HasFillOutlineAndShadow) {
+    const auto label = centered("H", 100);
+    label->setProperty("fill", Property("#ff0000"));
+    label->setProperty("outline", Property("3 #00ff00"));
+    label->setProperty("shadow", Property("0 -90 #0000ff"));
+
+    const Picture picture = draw();
+    EXPECT_GT(picture.count(seen(kRed)), 1000);
+    EXPECT_GT(picture.count(seen(kGreen)), 500);
+    EXPECT_GT(picture.count(seen(kBlue)), picture.count(seen(kRed)) + picture.count(seen(kGreen)));
+    EXPECT_LT(inkOf(picture).bottom(), 120);
+}
+
+TEST_F(Text, ShapesOtherScripts) {
+    // Joined Arabic letters are much narrower than the same ones standing alone.
+    EXPECT_LT(make<Label>("سسس")->size().width, 0.9 * 3 * make<Label>("س")->size().width);
+    // These have glyphs one em wide, unlike the box that stands for a missing one.
+    for (const char* text : {"纸牌", "ソリ"}) EXPECT_NEAR(make<Label>(text)->size().width, 2 * 14, 0.1) << text;
+
+    const auto label = centered("", 40);
+    for (const char* text : {"سوليتير", "纸牌", "솔리테어", "bad \xff byte"}) {
+        label->setText(text);
+        EXPECT_GT(draw().count(seen(kWhite)), 100) << text;
+    }
+}
+
+TEST_F(Text, BecomesSharpOnceItsScaleRests) {
+    const auto label = centered("Klondike", 40);
+    const Picture sharp = draw();
+
+    label->setFontSize(10);
+    draw();
+    label->setScale(4);
+    EXPECT_FALSE(draw() == sharp);
+    for (int frame = 0; frame < 5 && director.needsDraw(); ++frame) director.draw();
+    EXPECT_FALSE(director.needsDraw());
+    EXPECT_NEAR(draw().count(seen(kWhite)), sharp.count(seen(kWhite)), 10);
+
+    label->setText("Klondike");
+    EXPECT_FALSE(director.needsDraw());
+}
+
+TEST_F(Text, BitmapLabelScalesAndWrapsItsPictures) {
+    Image::define("test/font_1.png", plainImage(kRed));
+    Image::define("test/font_ud7.png", plainImage(kGreen));
+    const auto label = place<BitmapLabel>(*scene, {{}, {35, 0}});
+    label->setStyle({"test/font", 10, TextAlign::Left});
+    label->setText("11 ×1");
+
+    const Picture picture = draw();
+    EXPECT_EQ(label->size(), (Size{35, 20}));
+    EXPECT_EQ(picture.at(5, 5), seen(kGreen));
+    EXPECT_EQ(picture.count(seen(kRed)), 3 * 100);
+}
+
+}  // namespace
+}  // namespace test
