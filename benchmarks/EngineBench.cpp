@@ -32,7 +32,7 @@ Handle<Sprite> addMovingSprite(test::Canvas& canvas, int index, const Handle<Ima
     const auto sprite = canvas.add<Sprite>();
     sprite->setImage(image);
     sprite->setPosition({float(index * 37 % 300), float(index * 53 % 460)});
-    sprite->run(moveBy(60, {20, 20}));
+    sprite->run(act::moveBy(60, {20, 20}));
     return sprite;
 }
 
