@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kFolder = "sound/";
 constexpr const char* kSoundTable = "tables/sound.json";
 // The tracks of VQ_BGM_PLAY and the states after it.
-constexpr std::array kFixedTracks{"sound/play.mp3", "sound/background.mp3", "sound/event_play.mp3", "sound/event_wait.mp3"};
+constexpr std::array kFixedTracks{"sound/play.mp3", "sound/background.mp3", "sound/event_play.mp3",
+                                  "sound/event_wait.mp3"};
 
 struct SoundRec {
     std::string path;

@@ -65,8 +65,7 @@ bool VQTaskItem::RoundCollectCard(VQDeskSchemeType scheme, const Cards& foundati
         m_userData->SetTaskTriggerCount(m_id, count);
         return true;
     }
-    return Advance(VQ_TASK_TYPE_COLLECT_CARDS, count) ||
-           (count == kCardCount && Advance(VQ_TASK_TYPE_CLEAR_ROUND)) ||
+    return Advance(VQ_TASK_TYPE_COLLECT_CARDS, count) || (count == kCardCount && Advance(VQ_TASK_TYPE_CLEAR_ROUND)) ||
            Advance(VQ_TASK_TYPE_COLLECT_SPECIFIC_CARDS, CountMatches(foundationCards, *m_entry)) ||
            (scheme == m_entry->param2 && Advance(VQ_TASK_TYPE_COLLECT_CARDS_IN_SCHEME, count)) ||
            Advance(VQ_TASK_TYPE_PLAY_ROUND);

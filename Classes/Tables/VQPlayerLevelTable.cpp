@@ -9,8 +9,8 @@ namespace {
 // The server's rows name the upgraded bonus without "_daily"; the rows that toJSON writes only with it.
 bool IsComplete(const Json::Value& row) {
     const auto has = [&row](const char* key) { return !JsonMember(row, key).isNull(); };
-    return has("Player_level") && has("Upgrade_exp") && has("Reward_chip") && has("Reward_gold") &&
-           has("Login_chip") && has("Login_gold") &&
+    return has("Player_level") && has("Upgrade_exp") && has("Reward_chip") && has("Reward_gold") && has("Login_chip") &&
+           has("Login_gold") &&
            ((has("Login_chip_upgrade") && has("Login_gold_upgrade")) ||
             (has("Login_chip_upgrade_daily") && has("Login_gold_upgrade_daily")));
 }

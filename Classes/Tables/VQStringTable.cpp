@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::array kLanguages{"en", "chs", "cht", "de", "kr", "tr", "ru", "fr", "es", "pt", "nl", "it", "jp", "ar", "in"};
+constexpr std::array kLanguages{"en", "chs", "cht", "de", "kr", "tr", "ru", "fr",
+                                "es", "pt",  "nl",  "it", "jp", "ar", "in"};
 
 // Not std::tolower, whose answer depends on the locale.
 std::string ToLower(std::string text) {

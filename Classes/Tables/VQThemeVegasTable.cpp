@@ -22,6 +22,7 @@ bool VQThemeVegasTable::Rebuild(const Json::Value& json) {
     if (!FromJson(json, rows)) return false;
     m_inOrder = table_rows::Select(rows, std::mem_fn(&THEME_DATA_ENTRY::IsValid));
     table_rows::Reindex(m_byId, m_inOrder, &THEME_DATA_ENTRY::themeId);
-    std::stable_sort(m_inOrder.begin(), m_inOrder.end(), [](const Row& a, const Row& b) { return a->order < b->order; });
+    std::stable_sort(m_inOrder.begin(), m_inOrder.end(),
+                     [](const Row& a, const Row& b) { return a->order < b->order; });
     return true;
 }

@@ -1,7 +1,6 @@
-#include "Classes/Audio/VQAudioManager.h"
-
 #include <gmock/gmock.h>
 
+#include "Classes/Audio/VQAudioManager.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
 #include "Classes/BrushCore/Storage/VQFile.h"
 #include "Classes/Tables/VQTableBase.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <json/writer.h>
 
 #include "Classes/Tables/VQBetListClassicTable.h"
 #include "Classes/Tables/VQBetListVegasTable.h"
@@ -28,11 +29,22 @@ class ShippedTables : public testing::Test {
 protected:
     void SetUp() override {
         const std::pair<VQTableBase*, const char*> files[] = {
-            {&vegasStakes, "bet_list.json"}, {&classicStakes, "bet_list_classic.json"}, {&cards, "card.json"},
-            {&wheel, "wheel.json"}, {&scratcher, "scratcher.json"}, {&winRates, "winrate_group.json"},
-            {&levels, "player_level.json"}, {&items, "merchandise.json"}, {&config, "game_config.json"},
-            {&vegasThemes, "theme_vegas.json"}, {&classicThemes, "theme_classic.json"}, {&packs, "starter_pack.json"},
-            {&shop, "shop.json"}, {&tasks, "task.json"}, {&taskRewards, "task_reward.json"}, {&strings, "string.json"},
+            {&vegasStakes, "bet_list.json"},
+            {&classicStakes, "bet_list_classic.json"},
+            {&cards, "card.json"},
+            {&wheel, "wheel.json"},
+            {&scratcher, "scratcher.json"},
+            {&winRates, "winrate_group.json"},
+            {&levels, "player_level.json"},
+            {&items, "merchandise.json"},
+            {&config, "game_config.json"},
+            {&vegasThemes, "theme_vegas.json"},
+            {&classicThemes, "theme_classic.json"},
+            {&packs, "starter_pack.json"},
+            {&shop, "shop.json"},
+            {&tasks, "task.json"},
+            {&taskRewards, "task_reward.json"},
+            {&strings, "string.json"},
         };
         for (const auto& [table, file] : files) ASSERT_TRUE(table->Load(file)) << file;
         ASSERT_TRUE(looks.LoadFile("theme_config.json"));

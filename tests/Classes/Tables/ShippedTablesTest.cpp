@@ -1,5 +1,3 @@
-#include "tests/Classes/Tables/ShippedTables.h"
-
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
 #include "Classes/Tables/GameButtonTips.h"
+#include "tests/Classes/Tables/ShippedTables.h"
 
 namespace {
 
@@ -183,7 +182,8 @@ TEST_F(ShippedTables, EverythingOnSaleIsDescribedAndPriced) {
     std::set<std::string> products{packs.getStarterPackEntry(0)->getProductId()};
     for (const VQShopGoods goods : {VQ_SHOP_GOODS_CHIPS, VQ_SHOP_GOODS_GOLD, VQ_SHOP_GOODS_BONUS_UPGRADE}) {
         const auto offers = shop.GetOffers(goods);
-        EXPECT_EQ(static_cast<int>(offers.size()), goods == VQ_SHOP_GOODS_BONUS_UPGRADE ? 1 : VQShopTable::kOffersPerTab);
+        EXPECT_EQ(static_cast<int>(offers.size()),
+                  goods == VQ_SHOP_GOODS_BONUS_UPGRADE ? 1 : VQShopTable::kOffersPerTab);
         float lastValue = 0;
         for (const auto& offer : offers) {
             EXPECT_TRUE(products.insert(offer->productId).second) << offer->productId;
@@ -201,10 +201,29 @@ TEST_F(ShippedTables, VideosAreOfferedFromTheFirstDayAndPay) {
 }
 
 TEST_F(ShippedTables, TipsHaveAnEnglishText) {
-    for (const char* button : {"option", "high score", "game", "hint", "undo", "help", "option.draw3", "option.sound",
-                               "option.hint", "option.vegas", "option.left", "option.tap", "option.timer",
-                               "option.vegasAccumulate", "option.speed", "game.newgame", "game.replay", "game.resume",
-                               "game.statist", "game.winningdeal", "game.nowinningdeal", "info.moregames", "info.rate",
+    for (const char* button : {"option",
+                               "high score",
+                               "game",
+                               "hint",
+                               "undo",
+                               "help",
+                               "option.draw3",
+                               "option.sound",
+                               "option.hint",
+                               "option.vegas",
+                               "option.left",
+                               "option.tap",
+                               "option.timer",
+                               "option.vegasAccumulate",
+                               "option.speed",
+                               "game.newgame",
+                               "game.replay",
+                               "game.resume",
+                               "game.statist",
+                               "game.winningdeal",
+                               "game.nowinningdeal",
+                               "info.moregames",
+                               "info.rate",
                                "info.contact"}) {
         const auto row = strings.GetEntry(GameButtonTips::GetText(button));
         EXPECT_TRUE(row && !row->GetLanguageStr("En").empty()) << button;

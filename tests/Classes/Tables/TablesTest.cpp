@@ -125,7 +125,8 @@ TEST(Language, AMissingTranslationFallsBackOnEnglish) {
 class Replacement : public test::ShippedTables {
 protected:
     std::vector<VQSerializableTable*> replaceable() {
-        return {&vegasStakes, &classicStakes, &wheel, &cards, &levels, &config, &scratcher, &tasks, &taskRewards, &winRates};
+        return {&vegasStakes, &classicStakes, &wheel, &cards,       &levels,
+                &config,      &scratcher,     &tasks, &taskRewards, &winRates};
     }
 
     static void expectRefused(VQSerializableTable& table, const Json::Value& rows) {
@@ -147,7 +148,8 @@ TEST_F(Replacement, EveryTableTakesWhatItWroteAndIgnoresAnEmptyList) {
 
 TEST_F(Replacement, AWrongShapeAnywhereChangesNothing) {
     for (VQSerializableTable* table : replaceable()) {
-        for (const char* text : {"null", "7", R"({"a": 1})", "[1, 2]", "[[], []]"}) expectRefused(*table, ParseJson(text));
+        for (const char* text : {"null", "7", R"({"a": 1})", "[1, 2]", "[[], []]"})
+            expectRefused(*table, ParseJson(text));
         const Json::Value good = table->toJSON();
         const Json::ArrayIndex last = good.size() - 1;
         for (const std::string& key : good[last].getMemberNames()) {
