@@ -93,7 +93,7 @@ void Renderer::contextCreated() {
 void Renderer::drawFrame(Node* root, Rect viewport, Size visibleSize) {
     m_statistics = {};
     m_wantsAnotherFrame = false;
-    TextureStore::instance().beginFrame();
+    TextureStore::instance().beginFrame(viewport.size.width / visibleSize.width);
     runPass({{0, viewport, visibleSize}}, [&] {
         clear(1);
         if (root) root->render(*this, {});

@@ -1,4 +1,4 @@
-// Hands out and takes back rectangles of a square, in rows of similar height.
+// Hands out and takes back rectangles of a larger one, in rows of similar height.
 #pragma once
 
 #include <map>
@@ -10,7 +10,9 @@ namespace engine {
 
 class ShelfPacker {
 public:
-    explicit ShelfPacker(int side) : m_side(side) {}
+    ShelfPacker(int width, int height) : m_width(width), m_height(height) {}
+
+    int height() const { return m_height; }
 
     std::optional<PixelRect> take(int width, int height);
     // `area` must have come from take().
@@ -20,10 +22,11 @@ private:
     // Stretches of a line that are in use: start to length.
     using Spans = std::map<int, int>;
 
-    std::optional<int> findGap(const Spans& taken, int length) const;
+    static std::optional<int> findGap(const Spans& taken, int length, int end);
     std::optional<PixelRect> takeFromShelf(int width, int height, int tallestShelf);
 
-    int m_side;
+    int m_width;
+    int m_height;
     Spans m_shelves;
     std::map<int, Spans> m_slots;  // by the start of their shelf
 };

@@ -42,7 +42,8 @@ void applyFont(PangoLayout* layout, const TextStyle& style) {
 }
 
 void applySpacing(PangoLayout* layout, const TextStyle& style, float unitsPerPoint) {
-    if (style.lineSpacing != 1) pango_layout_set_line_spacing(layout, style.lineSpacing);
+    // Even at 1, since only then does the font's own gap between lines count.
+    pango_layout_set_line_spacing(layout, style.lineSpacing);
     if (style.letterSpacing == 0) return;
     const auto attributes = own(pango_attr_list_new(), pango_attr_list_unref);
     pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(int(style.letterSpacing * unitsPerPoint)));

@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+// Up to this many pixels a point, pictures are small enough for a shared texture of half the height.
+constexpr float kDenseScreen = 2.2f;
 constexpr int kTallestShared = 512;
 constexpr long kMostSharedPixels = 512 * 512;
 // Separate textures that are out of sight but kept in case they come back: 8 MB.
@@ -35,7 +37,8 @@ unsigned TextureStore::createGlTexture(int width, int height, const void* pixels
     return name;
 }
 
-void TextureStore::beginFrame() {
+void TextureStore::beginFrame(float pixelsPerPoint) {
+    if (m_sharedName == 0) m_packer = {kSharedSide, pixelsPerPoint > kDenseScreen ? kSharedSide : kSharedSide / 2};
     ++m_frame;
     for (std::size_t i = m_entries.size(); i-- > 0;) {
         if (m_entries[i].texture->useCount() == 1) evict(m_entries[i]);
@@ -52,7 +55,7 @@ const TextureRegion& TextureStore::use(Texture& texture) {
 void TextureStore::forgetAll() {
     for (const Entry& entry : m_entries) entry.texture->m_region = {};
     m_entries.clear();
-    m_packer = ShelfPacker(kSharedSide);
+    m_packer = {kSharedSide, kSharedSide};
     m_sharedName = 0;
 }
 
@@ -72,12 +75,12 @@ bool TextureStore::uploadShared(Texture& texture, const Bitmap& bitmap) {
     while (!(area = m_packer.take(bitmap.width, bitmap.height))) {
         if (!evictOldest(true)) return false;
     }
-    if (m_sharedName == 0) m_sharedName = createGlTexture(kSharedSide, kSharedSide, nullptr);
+    if (m_sharedName == 0) m_sharedName = createGlTexture(kSharedSide, m_packer.height(), nullptr);
     const auto [x, y, width, height] = *area;
     glBindTexture(GL_TEXTURE_2D, m_sharedName);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 
-    const auto coords = [](int u, int v) { return Vec2{float(u), float(v)} / kSharedSide; };
+    const auto coords = [this](float u, float v) { return Vec2{u / kSharedSide, v / m_packer.height()}; };
     texture.m_region = {m_sharedName, coords(x + 1, y + height - 1), coords(x + width - 1, y + 1)};
     m_entries.push_back({&texture, *area, true});
     return true;

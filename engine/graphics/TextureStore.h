@@ -10,19 +10,19 @@ namespace engine {
 // in one shader would do the same, but a software renderer pays for each of them at every pixel.
 class TextureStore {
 public:
-    static constexpr int kSharedSide = 2048;
-
     static TextureStore& instance();
 
     // A new GL texture, bound, filtered and clamped. `pixels` may be null.
     static unsigned createGlTexture(int width, int height, const void* pixels);
 
-    void beginFrame();
+    void beginFrame(float pixelsPerPoint);
     const TextureRegion& use(Texture& texture);
     // The context is gone, and all that it held.
     void forgetAll();
 
 private:
+    static constexpr int kSharedSide = 2048;
+
     struct Entry {
         Handle<Texture> texture;
         PixelRect area;
@@ -38,7 +38,7 @@ private:
     long idleSeparatePixels() const;
 
     std::vector<Entry> m_entries;
-    ShelfPacker m_packer{kSharedSide};
+    ShelfPacker m_packer{kSharedSide, kSharedSide};
     unsigned m_sharedName = 0;
     unsigned long long m_frame = 0;
 };

@@ -45,11 +45,13 @@ TEST(TextSize, WrapsAndShrinksWithoutAContext) {
 
     label->setMaxSize({});
     label->setWrapWidth(100);
-    EXPECT_NEAR(label->size().height, 3 * line.height, 0.1);
+    const float lineDistance = 1.2f * 14;
+    EXPECT_NEAR(label->size().height, line.height + 2 * lineDistance, 0.1);
 
-    label->setMaxSize({0, 2 * line.height});
-    EXPECT_LE(label->size().height, 2 * line.height + 0.01);
-    EXPECT_GT(label->shrinkFactor(), 0.7);  // wrapped anew, not merely scaled to two thirds
+    const float threeLines = label->size().height;
+    label->setMaxSize({0, threeLines / 2});
+    EXPECT_LE(label->size().height, threeLines / 2);
+    EXPECT_GT(label->shrinkFactor(), 0.6);  // wrapped anew, not merely halved
 }
 
 TEST(TextSize, KeepsFollowingItsParentWhenTheTextChanges) {
@@ -68,7 +70,7 @@ TEST_F(Text, IsAlignedInItsBox) {
     label->setProperty("valign", Property("top"));
     const Rect ink = inkOf(draw());
     EXPECT_NEAR(ink.right(), 299, 2);
-    EXPECT_NEAR(ink.top(), 196, 3);
+    EXPECT_NEAR(ink.top(), 198, 2);
 }
 
 TEST_F(Text, HasFillOutlineAndShadow) {
