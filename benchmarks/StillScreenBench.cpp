@@ -27,7 +27,9 @@ engine::Handle<engine::Node> makeStillScreen() {
 }
 
 void stillScreen(benchmark::State& state) {
-    test::Device device({}, std::make_unique<test::PlainApplication>(makeStillScreen));
+    test::DeviceOptions options;
+    options.jniChecks = host::JavaVm::Checks::Off;
+    test::Device device(options, std::make_unique<test::PlainApplication>(makeStillScreen));
     host::MainLoop loop(device.window(), device.phone());
     loop.frame(std::chrono::steady_clock::now());
     engine::Audio::instance().playMusic("sound/background_vegas.ogg");
@@ -42,7 +44,8 @@ void stillScreen(benchmark::State& state) {
         loop.run();
         closer.join();
     }
-    state.counters["percent_of_core"] = 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kSpan.count();
+    state.counters["percent_of_core"] =
+        100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kSpan.count();
     state.SetLabel("goal: under 2% of a core");
 }
 BENCHMARK(stillScreen)->Iterations(1)->Unit(benchmark::kSecond);

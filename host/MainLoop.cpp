@@ -12,7 +12,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::microseconds kFrameInterval = 16'667us;
-constexpr std::chrono::microseconds kBackgroundInterval = 100ms;
+// Waking is most of what a still screen costs. The mouse moves before it clicks, so a click finds the loop alert.
+constexpr std::chrono::microseconds kDozingInterval = 66ms;
+constexpr auto kAlertAfterEvent = 1s;
+constexpr auto kAlertAfterDrawing = 50ms;
 // After a stall, animations go on from where they were.
 constexpr float kLongestFrameSeconds = 0.25f;
 // A new surface reloads every texture, so it waits until the window's edge has come to rest.
@@ -25,21 +28,27 @@ MainLoop::MainLoop(Window& window, Phone& phone) : m_window(window), m_phone(pho
 void MainLoop::run() {
     Time due = std::chrono::steady_clock::now();
     while (frame(std::chrono::steady_clock::now())) {
-        due = std::max<Time>(due + (m_inBackground ? kBackgroundInterval : kFrameInterval),
-                             std::chrono::steady_clock::now());
+        const auto interval = *m_lastFrame < m_alertUntil ? kFrameInterval : kDozingInterval;
+        due = std::max<Time>(due + interval, std::chrono::steady_clock::now());
         std::this_thread::sleep_until(due);
     }
 }
 
 bool MainLoop::frame(Time now) {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        handle(event);
+        m_alertUntil = now + kAlertAfterEvent;
+    }
     if (m_closed) return false;
     if (!m_inBackground) followSize(now);
 
     const std::chrono::duration<float> elapsed = now - m_lastFrame.value_or(now);
     m_lastFrame = now;
     if (!m_phone.update(std::min(elapsed.count(), kLongestFrameSeconds))) return false;
-    if (m_phone.draw(std::exchange(m_needsRepaint, false))) m_window.present();
+    if (m_phone.draw(std::exchange(m_needsRepaint, false))) {
+        m_window.present();
+        m_alertUntil = std::max<Time>(m_alertUntil, now + kAlertAfterDrawing);
+    }
     return true;
 }
 

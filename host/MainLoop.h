@@ -37,6 +37,7 @@ private:
     Phone& m_phone;
     Size m_size;
     std::optional<Time> m_lastFrame;
+    Time m_alertUntil;
     std::optional<Time> m_resizeSettlesAt;
     int m_pointerX = 0;
     int m_pointerY = 0;

@@ -22,7 +22,9 @@ int framesIn(double seconds) {
 }  // namespace
 
 Device::Device(const DeviceOptions& options, std::unique_ptr<engine::Application> application)
-    : m_gl(options.width, options.height), m_jvm(options.dataFolder), m_waitsForNetwork(options.waitsForNetwork) {
+    : m_gl(options.width, options.height),
+      m_jvm(options.dataFolder, options.jniChecks),
+      m_waitsForNetwork(options.waitsForNetwork) {
     engine::Clock::freeze(options.wallClock);
     engine::Audio::instance().observe([this](const std::string& file) { m_sounds.push_back(file); });
     if (application) {

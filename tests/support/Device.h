@@ -21,6 +21,8 @@ struct DeviceOptions {
     double wallClock = 1'700'049'600;  // a Wednesday, noon UTC
     // Each frame waits for the replies to what was sent before it, which makes a test's course repeatable.
     bool waitsForNetwork = true;
+    // Checking keeps a Java thread busy, which a benchmark would measure.
+    host::JavaVm::Checks jniChecks = host::JavaVm::Checks::On;
 };
 
 // One a process, like the game. Points are world points: design units from the bottom left corner.

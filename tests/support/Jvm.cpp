@@ -20,8 +20,8 @@ std::filesystem::path linkedLibrary() {
 
 Jvm::Jvm() : Jvm(std::filesystem::path()) {}
 
-Jvm::Jvm(const std::filesystem::path& dataFolder)
+Jvm::Jvm(const std::filesystem::path& dataFolder, host::JavaVm::Checks checks)
     : m_dataFolder(dataFolder.empty() ? m_sandbox.path() : dataFolder),
-      m_phone({buildDir(), linkedLibrary()}, m_dataFolder, host::JavaVm::Checks::On) {}
+      m_phone({buildDir(), linkedLibrary()}, m_dataFolder, checks) {}
 
 }  // namespace test

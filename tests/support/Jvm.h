@@ -11,7 +11,7 @@ class Jvm {
 public:
     // With a new data folder, or with one that the test has filled or wants to outlive the process.
     Jvm();
-    explicit Jvm(const std::filesystem::path& dataFolder);
+    explicit Jvm(const std::filesystem::path& dataFolder, host::JavaVm::Checks checks = host::JavaVm::Checks::On);
 
     JNIEnv* env() const { return m_phone.env(); }
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
