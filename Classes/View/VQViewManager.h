@@ -179,8 +179,10 @@ private:
     bool IsLoadingOver() const;
     void ShowFirstScreen();
     void ShowWelcomeOnce();
+    void OnFrameResized();
     void FitToFrame();
     void CopyValuesFromProfile();
+    void CopyLevelFromProfile();
     void PushStarterPackLayer() const;
 
     std::unique_ptr<VQPopupManager> m_popupManager;

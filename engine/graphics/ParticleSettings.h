@@ -14,6 +14,9 @@ struct ParticleSettings {
         float mean = 0, spread = 0;
     };
 
+    // Reads a property list whose keys are the settings' names. A bad file is reported and gives nothing.
+    static std::optional<ParticleSettings> load(const std::string& file);
+
     // False when `name` is no setting.
     bool set(std::string_view name, const Property& value);
 

@@ -13,6 +13,8 @@ public:
     explicit ParticleSystem(ParticleSettings settings = {});
 
     const ParticleSettings& settings() const { return m_settings; }
+    // Whether particles stay behind when the system moves.
+    void setFree(bool free) { m_settings.free = free; }
     // Negative when endless.
     float duration() const { return m_settings.duration; }
 

@@ -89,6 +89,10 @@ void Program::use() const {
     if (isUsable()) glUseProgram(m_name);
 }
 
+void Program::setUniform(int uniform, int value) const {
+    glUniform1i(uniform, value);
+}
+
 void Program::setMatrix(const float* columnMajor) const {
     glUniformMatrix4fv(m_matrixUniform, 1, GL_FALSE, columnMajor);
 }

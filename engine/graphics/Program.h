@@ -31,6 +31,7 @@ public:
     int uniform(const char* name) const;
     // Call before setting uniforms.
     void use() const;
+    void setUniform(int uniform, int value) const;
     void setMatrix(const float* columnMajor) const;
 
 private:

@@ -182,8 +182,10 @@ private:
     }
     [[noreturn]] static void FailToLoad(const std::string& path);
     static Ref Read(const std::string& path, engine::Size parentSize);
-    static void Replace(std::size_t index, const std::string& file);
 
+    bool IsSpent() const;
+    void KeepThroughTurn(bool landscape);
+    void ReplaceWith(const std::string& file);
     void SetupRemoveOnDisappear();
     void OnAnimCompleted();
     void OnFadeComplete();

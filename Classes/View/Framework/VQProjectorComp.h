@@ -8,6 +8,7 @@ public:
     // At first: unturned, about the vertical axis through the screen's centre, seen from 240 points away.
     explicit VQProjectorComp(engine::Node& owner);
 
+    // In radians.
     float GetAngle() const { return m_angle; }
     void SetAngle(float angle);
     void SetVerticalAxis(bool vertical);

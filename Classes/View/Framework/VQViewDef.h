@@ -41,7 +41,7 @@ void PlayInterfaceSound(const std::string& name);
 
 // On the screen, or about to scroll in from above.
 bool IsNodeVisible(const engine::Node* node);
-// The position at which the node's own `point` lies where its origin does now, moved by the world `offset`.
+// The world vector from the node's own `point` to its origin, plus `offset`, as a point of its parent's space.
 engine::Vec2 GetDestPos(const engine::Node* node, engine::Vec2 point, engine::Vec2 offset);
 engine::Rect VQUnionRect(const engine::Rect& a, const engine::Rect& b);
 

@@ -48,6 +48,7 @@ public:
     void resume() { SetContentPaused(false); }
 
     void addChild(engine::Handle<engine::Node> child) override;
+    bool showsChildrenAt(engine::Vec2 world) const override { return containsWorldPoint(world); }
     void setTouchEnabled(bool enabled) override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -56,15 +57,15 @@ public:
 
 protected:
     void update(float dt) override;
+    void drawTree(engine::Renderer& renderer, const engine::DrawState& state) override;
 
 private:
     engine::Vec2 AlongDirection(engine::Vec2 vector) const;
-    engine::Vec2 UpperBound() const;
     engine::Vec2 Clamped(engine::Vec2 offset) const;
     void SetContentPaused(bool paused);
     void cancelAndStoleTouch(const engine::Touch& touch);
     void Drag(const engine::Touch& touch);
-    void Pinch();
+    void Halt();
     float FingerDistance() const;
 
     const Direction m_direction;
@@ -91,11 +92,12 @@ class VQScrollVNode : public ScrollView {
 public:
     VQScrollVNode() : ScrollView(Vertical) {}
 
-    // Only the first call moves the content; entering the scene makes one.
+    // Only the first call moves the content; the first frame makes one.
     void initPosition();
 
 protected:
-    void onEnterFinished() override { initPosition(); }
+    void update(float dt) override;
+    void drawTree(engine::Renderer& renderer, const engine::DrawState& state) override;
 
 private:
     bool m_positioned = false;

@@ -3,10 +3,10 @@
 
 #include <functional>
 
-#include "engine/scene/Node.h"
+#include "engine/graphics/ClippingNode.h"
 
 // Its pages stand side by side.
-class VQStepScrollNode : public engine::Node {
+class VQStepScrollNode : public engine::ClippingNode {
 public:
     VQStepScrollNode();
 

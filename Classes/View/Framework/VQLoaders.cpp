@@ -1,0 +1,155 @@
+#include "Classes/View/Framework/VQLoaders.h"
+
+#include "Classes/View/Framework/VQCCBAnimNode.h"
+#include "Classes/View/Framework/VQCCBDialog.h"
+#include "Classes/View/Framework/VQWaitingLayer.h"
+#include "Classes/View/Widgets/ScrollView.h"
+#include "Classes/View/Widgets/VQCCBUserChips.h"
+#include "Classes/View/Widgets/VQCCBUserExp.h"
+#include "Classes/View/Widgets/VQCCBUserGold.h"
+#include "Classes/View/Widgets/VQClippingNode.h"
+#include "Classes/View/Widgets/VQFixWidthLabel.h"
+#include "Classes/View/Widgets/VQMaskSprite.h"
+#include "Classes/View/Widgets/VQProjectNode.h"
+#include "Classes/View/Widgets/VQStepScrollNode.h"
+#include "Classes/View/Widgets/VQTouchActionNode.h"
+#include "engine/layout/LayoutReader.h"
+
+// A row of the table below takes effect once its class is included here.
+
+// Card table
+
+// Items and collect-all
+
+// Basic table and option bar
+
+// Results
+
+// Lobby and home
+
+// Theme tiles and unlocking
+
+// Daily bonus
+
+// Stakes
+
+// Shop
+
+// Quests
+
+// Settings and statistics
+
+// Help and language
+
+// Prompts
+
+// Wheel
+
+// Scratch card
+
+namespace {
+
+struct Loader {
+    const char* name;
+    engine::Handle<engine::Node> (*create)();
+};
+
+template <class T, class = decltype(sizeof(T))>
+constexpr Loader LoaderOf(const char* name, int) {
+    return {name, []() -> engine::Handle<engine::Node> { return engine::make<T>(); }};
+}
+
+// For a class that is not included.
+template <class T>
+constexpr Loader LoaderOf(const char* name, long) {
+    return {name, nullptr};
+}
+
+#define VQ_LOADER(Class) LoaderOf<class Class>(#Class, 0)
+
+constexpr Loader kLoaders[] = {
+    VQ_LOADER(VQCCBDialog),
+    VQ_LOADER(VQStencilNode),
+    VQ_LOADER(VQFixWidthLabel),
+    VQ_LOADER(VQClippingNode),
+    VQ_LOADER(VQTouchActionNode),
+    VQ_LOADER(VQMaskSprite),
+    VQ_LOADER(VQCCBAnimNode),
+    VQ_LOADER(VQStepScrollNode),
+    VQ_LOADER(VQStepScrollHNode),
+    VQ_LOADER(VQCCBBetBoard),
+    VQ_LOADER(VQCCBUserExp),
+    VQ_LOADER(VQCCBUserChips),
+    VQ_LOADER(VQCCBUserGold),
+    VQ_LOADER(VQWaitingLayer),
+    VQ_LOADER(VQGameLayer),
+    VQ_LOADER(VQBasicGameLayer),
+    VQ_LOADER(VQPokerBarLayer),
+    VQ_LOADER(VQSettingLayer),
+    VQ_LOADER(VQProjectNode),
+    VQ_LOADER(VQPokerLeaderboardLayer),
+    VQ_LOADER(VQScrollVNode),
+    VQ_LOADER(VQScrollHNode),
+    VQ_LOADER(VQPokerWinLayer),
+    VQ_LOADER(VQExitLayer),
+    VQ_LOADER(VQHelpTextLayer),
+    VQ_LOADER(VQWorldLayer),
+    VQ_LOADER(VQLobbyLayer),
+    VQ_LOADER(VQBonusLayer),
+    VQ_LOADER(VQCCBBetCircle),
+    VQ_LOADER(VQCCBBetList),
+    VQ_LOADER(VQSelectBetLayer),
+    VQ_LOADER(VQSelectBetClassicLayer),
+    VQ_LOADER(VQShopLayer),
+    VQ_LOADER(VQLotteryLayer),
+    VQ_LOADER(VQRemindLayer),
+    VQ_LOADER(VQLevelUpLayer),
+    VQ_LOADER(VQWelcomeLayer),
+    VQ_LOADER(VQUseItemLayer),
+    VQ_LOADER(VQRateLayer),
+    VQ_LOADER(VQVersionUpdateLayer),
+    VQ_LOADER(VQInfoLayer),
+    VQ_LOADER(VQCollectAllLayer),
+    VQ_LOADER(VQPokerGameOptionLayer),
+    VQ_LOADER(VQPokerOptionLayer),
+    VQ_LOADER(VQHelpLayer),
+    VQ_LOADER(VQConfirmLayer),
+    VQ_LOADER(VQStatisticsLayer),
+    VQ_LOADER(VQBasicWinLayer),
+    VQ_LOADER(VQScratcherWinLayer),
+    VQ_LOADER(VQStarterPackLayer),
+    VQ_LOADER(VQHomeLayer),
+    VQ_LOADER(VQCCBThemeFairEntry),
+    VQ_LOADER(VQCCBThemeClassicEntry),
+    VQ_LOADER(VQRewardedVideoLayer),
+    VQ_LOADER(VQRewardedVideoCollectLayer),
+    VQ_LOADER(VQScratcherLayer),
+    VQ_LOADER(VQUnlockLayer),
+    VQ_LOADER(VQBonusCollectLayer),
+    VQ_LOADER(VQBonusMoreCollectLayer),
+    VQ_LOADER(VQBonusMoreInCDLayer),
+    VQ_LOADER(VQBonusUpgradeGuideLayer),
+    VQ_LOADER(VQBonusUpgradeCollectLayer),
+    VQ_LOADER(VQTaskLayer),
+    VQ_LOADER(VQCCBTaskItem),
+    VQ_LOADER(VQUnlockNowLayer),
+    VQ_LOADER(VQTaskRewardLayer),
+    VQ_LOADER(VQCCBResource),
+    VQ_LOADER(VQTaskHintLayer),
+    VQ_LOADER(VQTaskLastRewardLayer),
+    VQ_LOADER(VQAllClearedLayer),
+    VQ_LOADER(VQUnlockLevelLayer),
+    VQ_LOADER(VQLanguageLayer),
+};
+
+}  // namespace
+
+void RegisterLoaders() {
+    for (const Loader& loader : kLoaders) {
+        if (loader.create) engine::LayoutReader::registerClass(loader.name, loader.create);
+    }
+}
+
+void UnregisterLoaders() {
+    for (const Loader& loader : kLoaders) engine::LayoutReader::unregisterClass(loader.name);
+}

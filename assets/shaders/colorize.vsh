@@ -1,0 +1,11 @@
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+
+void main() {
+    gl_Position = u_matrix * a_position;
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
