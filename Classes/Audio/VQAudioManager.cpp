@@ -10,6 +10,7 @@
 #include "Classes/BrushCore/Storage/JsonFields.h"
 #include "Classes/BrushCore/Storage/VQFile.h"
 #include "Classes/Tables/VQTableBase.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "libKelSDK/core/KelLog.h"
 
@@ -54,6 +55,7 @@ void WarnNotPreloaded(const std::string& name) {
     Assert::print_context(__FILE__, __LINE__);
     std::cout << "Assertion failed: szName:" << name << "\nWarning: " << kWarning << '\n';
     KelLog(KEL_LOG_WARNING, "%s", kWarning);
+    engine::warn("there is no sound named " + name);
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ void ClippingNode::setAlphaThreshold(float threshold) {
     m_alphaThreshold = threshold;
 }
 
+bool ClippingNode::showsChildrenAt(Vec2 world) const {
+    return m_stencil || bounds().area() <= 0 || containsWorldPoint(world);
+}
+
 bool ClippingNode::setProperty(std::string_view name, const Property& value) {
     if (name != "threshold") return Node::setProperty(name, value);
     setAlphaThreshold(value.number());

@@ -14,6 +14,7 @@ public:
     void setAlphaThreshold(float threshold);
     float alphaThreshold() const { return m_alphaThreshold; }
 
+    bool showsChildrenAt(Vec2 world) const override;
     bool setProperty(std::string_view name, const Property& value) override;
     bool setChildProperty(Node& child, std::string_view name, const Property& value) override;
 
