@@ -1,0 +1,161 @@
+// Whatever interrupts a write, the database afterwards holds the value from before it or the one from after it.
+#include <csignal>
+#include <random>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "Classes/BrushCore/Storage/CipherVfs.h"
+#include "tests/Classes/BrushCore/Storage/DatabaseFixture.h"
+
+namespace {
+
+class DatabaseCrash : public test::DatabaseFixture {
+protected:
+    // Opens the file directly, so that nothing is set aside, and runs `work` if the key is taken.
+    int WithKey(const std::string& key, const std::function<int(sqlite3*)>& work) const {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(Path().c_str(), &db, SQLITE_OPEN_READWRITE, CipherVfs());
+        // A careless caller would go on after a refused key, too.
+        if (!key.empty()) sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+        const int code = work(db);
+        sqlite3_close(db);
+        return code;
+    }
+
+    // SQLite's code for reading the whole file; SQLITE_ABORT when it finds damage.
+    int Check(const std::string& key) const {
+        const auto isDamage = [](void*, int, char** row, char**) -> int { return std::string(row[0]) != "ok"; };
+        return WithKey(key, [&](sqlite3* db) { return sqlite3_exec(db, "PRAGMA integrity_check", isDamage, {}, {}); });
+    }
+
+    int Rekey(const std::string& from, const std::string& to) const {
+        return WithKey(from, [&](sqlite3* db) { return sqlite3_rekey(db, to.data(), static_cast<int>(to.size())); });
+    }
+
+    void ExpectWrongKeysTouchNothing() const {
+        const std::string before = Bytes() + Bytes("-journal");
+        EXPECT_EQ(Check(kOtherKey), SQLITE_NOTADB);
+        EXPECT_EQ(Check(""), SQLITE_NOTADB);
+        EXPECT_TRUE(Bytes() + Bytes("-journal") == before);
+    }
+};
+
+TEST_F(DatabaseCrash, KilledAtRandomMomentsInAStreamOfWrites) {
+    std::mt19937 random(1);
+    int last = 0;
+    ASSERT_TRUE(Write(kKey, Value(last)));
+    for (int round = 0; round < 40; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const int writer = Spawn([&] {
+            close(reports[0]);
+            VQDBHandler database;
+            database.Init(kKey);
+            while (write(reports[1], &last, sizeof last) > 0 && database.UpdateData(kRow, Value(++last))) continue;
+        });
+        close(reports[1]);
+        ASSERT_GT(read(reports[0], &last, sizeof last), 0);
+        usleep(random() % 8000);  // Any moment will do.
+        kill(writer, SIGKILL);
+        ASSERT_EQ(Wait(writer), -1);
+        while (read(reports[0], &last, sizeof last) > 0) continue;
+        close(reports[0]);
+
+        ExpectNoPlainText();
+        if (round % 2 == 1) {
+            ASSERT_EQ(Read(kOtherKey), "");
+        }
+        const auto found = Read(kKey);
+        if (found == Value(last + 1)) ++last;
+        ASSERT_TRUE(found == Value(last)) << "round " << round;
+        ASSERT_EQ(Check(kKey), SQLITE_OK);
+    }
+}
+
+TEST_F(DatabaseCrash, DyingHalfWayThroughEachSuccessiveWrite) {
+    ASSERT_TRUE(Write(kKey, Value(1)));
+    int nth = 1;
+    for (;; ++nth) {
+        const int status = Wait(Spawn([&] {
+            ArmFault(Fault::TornDeath, nth);
+            Write(kKey, Value(3));
+        }));
+        if (status != kDeathStatus) break;
+        SCOPED_TRACE(nth);
+        ASSERT_FALSE(Bytes("-journal").empty());
+        ExpectNoPlainText();
+        ExpectWrongKeysTouchNothing();
+        ASSERT_EQ(Read(kOtherKey), "");  // Sets the database aside with its journal.
+        ASSERT_TRUE(Read(kKey) == Value(1));
+        ASSERT_EQ(Check(kKey), SQLITE_OK);
+    }
+    EXPECT_GT(nth, 20);
+    EXPECT_TRUE(Read(kKey) == Value(3));
+}
+
+TEST_F(DatabaseCrash, AnErrorAtEachSuccessiveWrite) {
+    for (const Fault fault : {Fault::Error, Fault::DiskGone}) {
+        ASSERT_TRUE(Write(kKey, Value(1)));
+        int nth = 1;
+        for (;; ++nth) {
+            SCOPED_TRACE(nth);
+            VQDBHandler database;
+            ASSERT_TRUE(database.Init(kKey));
+            ArmFault(fault, nth);
+            const bool written = database.UpdateData(kRow, Value(3));
+            ASSERT_NE(written, DisarmFault());
+            if (written) break;
+            ExpectNoPlainText();
+            ASSERT_TRUE(database.UpdateData(VQ_DBDATA_RESERVED_2, std::to_string(nth)));
+            database.Close();
+            ASSERT_TRUE(Read(kKey) == Value(1));
+            ASSERT_EQ(Check(kKey), SQLITE_OK);
+        }
+        EXPECT_GT(nth, 20);
+    }
+}
+
+TEST_F(DatabaseCrash, AFirstStartThatCannotWriteFailsAndSetsNothingAside) {
+    ArmFault(Fault::DiskGone, 1);
+    EXPECT_FALSE(Read(kKey));
+    DisarmFault();
+    EXPECT_EQ(Read(kKey), "");
+    EXPECT_FALSE(std::filesystem::exists(Path(".unreadable-1")));
+}
+
+TEST_F(DatabaseCrash, AnInterruptedRekeyLeavesTheOldKey) {
+    ASSERT_TRUE(Write(kKey, Value(0)));
+    int nth = 1;
+    for (;; ++nth) {
+        SCOPED_TRACE(nth);
+        ArmFault(Fault::Error, nth);
+        const int code = Rekey(kKey, kOtherKey);
+        ASSERT_EQ(code != SQLITE_OK, DisarmFault());
+        if (code == SQLITE_OK) break;
+        ASSERT_EQ(Check(kKey), SQLITE_OK);
+
+        const int status = Wait(Spawn([&] {
+            ArmFault(Fault::TornDeath, nth);
+            Rekey(kKey, kOtherKey);
+        }));
+        ASSERT_EQ(status, kDeathStatus);
+        ExpectWrongKeysTouchNothing();
+        ASSERT_EQ(Check(kKey), SQLITE_OK);
+    }
+    EXPECT_GT(nth, 20);
+    EXPECT_EQ(Check(kKey), SQLITE_NOTADB);
+    EXPECT_TRUE(Read(kOtherKey) == Value(0));
+}
+
+TEST_F(DatabaseCrash, RekeyAddsAndRemovesTheCipher) {
+    ASSERT_TRUE(Write("", Value(3)) && Write("", Value(0)));  // Leaves free pages, which must not stay plain.
+    ASSERT_EQ(Rekey("", kKey), SQLITE_OK);
+    ExpectNoPlainText();
+    ASSERT_EQ(Check(kKey), SQLITE_OK);
+    ASSERT_EQ(Rekey(kKey, ""), SQLITE_OK);
+    EXPECT_EQ(Bytes().find("SQLite format 3"), 0);
+    EXPECT_TRUE(Read("") == Value(0));
+}
+
+}  // namespace
