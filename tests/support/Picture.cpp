@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <ostream>
 #include <stdexcept>
 
 #include <GLES2/gl2.h>
-#include <SDL_image.h>
+#include <png.h>
 
 namespace test {
 
@@ -48,12 +47,14 @@ int Picture::count(Pixel colour, int tolerance) const {
 
 void Picture::savePng(const std::filesystem::path& file) const {
     static_assert(sizeof(Pixel) == 3);
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_pixels.data()), m_width, m_height, 24, m_width * 3,
-                                           SDL_PIXELFORMAT_RGB24),
-        SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = m_width;
+    image.height = m_height;
+    image.format = PNG_FORMAT_RGB;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    if (!png_image_write_to_file(&image, file.c_str(), 0, m_pixels.data(), 0, nullptr)) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + image.message);
     }
 }
 
