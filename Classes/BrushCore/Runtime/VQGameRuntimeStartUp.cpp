@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <map>
+#include <mutex>
 
 #include "Classes/BrushCore/Player/VQDynConfig.h"
 #include "Classes/BrushCore/Player/VQSetting.h"
@@ -48,7 +49,10 @@ std::shared_ptr<VQGameRuntime> VQGameRuntime::Create() {
 }
 
 const std::shared_ptr<VQGameRuntime>& VQGameRuntime::GetInstance() {
+    // A Java thread may ask first. The lock is recursive because Init() asks too.
+    static std::recursive_mutex creation;
     static std::shared_ptr<VQGameRuntime> runtime;
+    const std::lock_guard lock(creation);
     if (!runtime) {
         runtime = Create();  // Stored first: much of what Init() calls asks for the runtime.
         VQ_CHECK(runtime->Init(), "Could not initialize VQGameRuntime...");

@@ -7,7 +7,7 @@
 #include <json/forwards.h>
 
 using KelBIResponse = std::function<void(bool ok, const Json::Value& reply)>;
-// `url` has no scheme: it is "host:port/path/package".
+// `url` is "address/path/package". The address comes from the settings, and has no scheme by default.
 using KelBIPoster = std::function<void(const char* url, const Json::Value& body, KelBIResponse done)>;
 
 // Belongs to the GL thread. Records that cannot be sent are dropped.

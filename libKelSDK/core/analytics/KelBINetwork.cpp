@@ -1,7 +1,5 @@
 #include "libKelSDK/core/analytics/KelBINetwork.h"
 
-#include <cstring>
-
 #include <json/writer.h>
 
 #include "engine/base/Settings.h"
@@ -19,6 +17,13 @@ void HideIdentifiers(Json::Value& value) {
         if (value.isMember(key)) value[key] = "***";
     }
     for (Json::Value& member : value) HideIdentifiers(member);
+}
+
+// The address is a setting, and those are never logged.
+std::string WithoutAddress(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return path == std::string::npos ? "" : url.substr(path);
 }
 
 std::string LoggableText(Json::Value body) {
@@ -69,7 +74,7 @@ void KelBINetwork::PostHTTPRequestToServer(const char* url, const Json::Value& b
     } else if (!done) {
         KelLog("Response function must be valid!");
     } else {
-        KelLog("NET: sent %s", url + std::strcspn(url, "/"));  // the address is a setting, and those are never logged
+        KelLog("NET: sent %s", WithoutAddress(url).c_str());
         KelLog("Request data: %s", LoggableText(body).c_str());
         m_poster(url, body, std::move(done));
     }

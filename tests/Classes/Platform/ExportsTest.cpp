@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <jvmti.h>
 
 #include "Classes/Platform/VQVersionConfig.h"
@@ -9,7 +11,7 @@ using engine::jni::JavaClass;
 namespace {
 
 using ExportsInEveryFlavour = test::JavaFixture;
-using Exports = test::JavaFixture;
+using ExportsThreaded = test::JavaFixture;
 
 constexpr JavaClass kActivity("com/quorvo/brushplay/GlenFair");
 
@@ -71,9 +73,11 @@ TEST_F(ExportsInEveryFlavour, TellJavaTheFlavoursVideoProvider) {
     EXPECT_EQ(kActivity.call<bool>("IsRewardedVideoMediationFyberUsed").value, provider == "fyber");
 }
 
-TEST_F(Exports, CreateTheRuntimeToAnswerForIt) {
-    EXPECT_EQ(kActivity.call<bool>("IsExistingUser").value, false);
+TEST_F(ExportsThreaded, CreateTheRuntimeOnceWhicheverThreadAsksFirst) {
+    std::thread other([] { EXPECT_EQ(kActivity.call<bool>("IsExistingUser").value, false); });
     EXPECT_EQ(kActivity.call<std::string>("GetServerURL").value, engine::setting("SERVER_URL"));
+    other.join();
+    EXPECT_EQ(java.calls("FetchPackageInfo").size(), 1u);
 }
 
 }  // namespace
