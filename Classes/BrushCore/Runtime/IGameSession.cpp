@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "libKelSDK/core/KelImmortal.h"
+
 namespace {
 
-// Built inside the first session's constructor, so that it outlives every session, process-wide ones too.
+// Never destroyed: process-wide sessions leave it while the process ends.
 std::vector<IGameSession*>& Registry() {
-    static std::vector<IGameSession*> sessions;
-    return sessions;
+    return KelImmortal<std::vector<IGameSession*>>();
 }
 
 }  // namespace
