@@ -55,11 +55,10 @@ void replaceCards(VQPokerLevel& level, const VQDeskLogic& desk, const VQDeal& de
 }  // namespace
 
 void dealOnly(int cardsHome) {
-    Json::Value rows = runtime().GetCardFactoryTable()->toJSON();
+    // Every group that the table lacks takes the default group's weights.
+    Json::Value rows;
     for (int target = 0; target <= kCardCount; ++target) {
-        for (const std::string& column : rows[target].getMemberNames()) {
-            if (column != "Card_num") rows[target][column] = target == cardsHome ? 1 : 0;
-        }
+        rows[target][VQCardFactoryTable::kDefaultGroup] = target == cardsHome ? 1 : 0;
     }
     require(runtime().GetCardFactoryTable()->Parse(rows), "the card table was refused");
 

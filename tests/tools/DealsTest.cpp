@@ -1,9 +1,9 @@
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "tests/support/Command.h"
 #include "tests/support/Paths.h"
 
 namespace {
@@ -28,18 +28,11 @@ Rows rowsOf(const std::string& text) {
     return rows;
 }
 
-struct Outcome {
-    bool succeeded;
-    std::string out, errors;
-};
-
-Outcome deals(const std::string& command, const std::string& input = "") {
+test::CommandResult deals(const std::string& command, const std::string& input = "") {
     const test::TempDir dir;
-    std::ofstream(dir.path() / "in") << input;
-    std::ostringstream line;
-    line << "cd " << dir.path() << " && " << test::buildDir() / "bin/deals" << ' ' << command << " <in >out 2>errors";
-    const int status = std::system(line.str().c_str());
-    return {status == 0, contentOf(dir.path() / "out"), contentOf(dir.path() / "errors")};
+    const std::filesystem::path file = dir.path() / "input";
+    std::ofstream(file) << input;
+    return test::runCommand("deals " + command + " <'" + file.string() + "'");
 }
 
 // Draw, recycles, cards home, steps played, codes and steps, as an independent model of the rules plays them.
@@ -55,9 +48,9 @@ TEST(DealsTool, SolvesAsAnIndependentModelDoesStepForStep) {
         expected.push_back({row[2], row[3], row[5]});
     }
     ASSERT_EQ(expected.size(), 24u);
-    const Outcome solved = deals("solve", input);
-    EXPECT_TRUE(solved.succeeded);
-    EXPECT_EQ(rowsOf(solved.out), expected);
+    const auto solved = deals("solve", input);
+    EXPECT_EQ(solved.exitCode, 0);
+    EXPECT_EQ(rowsOf(solved.output), expected);
 }
 
 TEST(DealsTool, NamesAMalformedLineAndFails) {
@@ -66,20 +59,20 @@ TEST(DealsTool, NamesAMalformedLineAndFails) {
     for (const std::string& bad :
          {std::string(), "1 0 " + codes, "2\t0\t" + codes, "1\t-1\t" + codes, "1\t99999999999\t" + codes,
           "1\t0\t" + allButOne, "1\t0\t" + allButOne + " 52", "1\t0\t" + allButOne + " 34", "1\t0\t" + codes + " x"}) {
-        const Outcome solved = deals("solve", "1\t0\t" + codes + '\n' + bad + '\n');
-        EXPECT_FALSE(solved.succeeded) << bad;
-        EXPECT_THAT(solved.errors, HasSubstr("line 2"));
-        EXPECT_EQ(rowsOf(solved.out).size(), 1u);
+        const auto solved = deals("solve", "1\t0\t" + codes + '\n' + bad + '\n');
+        EXPECT_EQ(solved.exitCode, 1) << bad;
+        EXPECT_THAT(solved.output, HasSubstr("line 2"));
+        EXPECT_EQ(rowsOf(solved.output).size(), 2u) << "one solution and one error";
     }
-    EXPECT_FALSE(deals("shuffle").succeeded);
+    EXPECT_EQ(deals("shuffle").exitCode, 2);
 }
 
 TEST(DealsTool, PrintsTablesThatSolveToTheirTargets) {
-    const Rows table = rowsOf(deals("tables").out);
+    const Rows table = rowsOf(deals("tables").output);
     ASSERT_EQ(table.size(), 1000u);
     std::string input;
     for (const auto& row : table) input += row[0] + (row[0] == "3" ? "\t2\t" : "\t0\t") + row[2] + '\n';
-    const Rows solved = rowsOf(deals("solve", input).out);
+    const Rows solved = rowsOf(deals("solve", input).output);
     ASSERT_EQ(solved.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(solved[i][0], table[i][1]);
 }

@@ -1,0 +1,142 @@
+// What a round costs in time, and what it returns in chips.
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+#include <benchmark/benchmark.h>
+
+#include "Classes/BrushCore/Player/VQDynConfig.h"
+#include "Classes/BrushCore/Rules/VQLevelFactory.h"
+#include "Classes/BrushCore/Rules/VQPokerDataPro.h"
+#include "Classes/BrushCore/Rules/VQSolver.h"
+#include "Classes/Tables/VQBetListClassicTable.h"
+#include "Classes/Tables/VQBetListVegasTable.h"
+#include "Classes/Tables/VQCardFactoryTable.h"
+#include "Classes/Tables/VQScratcherTable.h"
+#include "Classes/Tables/VQWheelTable.h"
+#include "libKelSDK/core/KelLog.h"
+#include "tests/support/Game.h"
+#include "tests/support/Rounds.h"
+
+namespace {
+
+constexpr int kHistorySteps = 200;
+constexpr int kClassicSamples = 10000;
+
+VQGameRuntime& runtime() {
+    KelRedirectLog([](int, const char*) {});
+    static test::Game game;
+    return game.runtime();
+}
+
+void NewDeal(benchmark::State& state, bool draw3) {
+    VQLevelFactory& factory = *runtime().GetLevelFactory();
+    const VQBetListVegasTable& stakes = *runtime().GetBetListVegasTable();
+    std::vector<double> milliseconds;
+    VQDeal deal;
+    for (auto _ : state) {
+        const auto turn = static_cast<int>(milliseconds.size());
+        const auto bet = stakes.GetEntry(turn / 2 % (stakes.GetMaxId() + 1));
+        const std::string& group = turn % 2 ? bet->getCardGroupName() : bet->getCardGroupNameNoBonus();
+        const auto start = std::chrono::steady_clock::now();
+        factory.GenInitPoker(draw3, factory.RandomSolveCard(group, 0, kCardCount), deal, false);
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.SetLabel("goal: p99 under 8 ms");
+}
+BENCHMARK_CAPTURE(NewDeal, DrawOne, false)->Iterations(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewDeal, DrawThree, true)->Iterations(5000)->Unit(benchmark::kMillisecond);
+
+void MoveWithSave(benchmark::State& state) {
+    const auto level = runtime().CreatePokerLevel(VQ_POKER_LEVEL_BASIC, VQ_DESK_SCHEME_BASIC);
+    const auto tapStock = [&] {
+        VQPokerStep step = level->GenTouchStep(VQ_POKER_LIST_CLOSE, 1);
+        if (!level->MoveTo(step)) state.SkipWithError("the move was refused");
+    };
+    level->StartGame();
+    for (int i = 0; i < kHistorySteps; ++i) tapStock();
+    for (auto _ : state) {
+        tapStock();
+        level->Undo();
+    }
+    state.SetLabel("goal: under 4 ms with 200 steps of history");
+}
+BENCHMARK(MoveWithSave)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+double meanCardsHome(const std::string& group) {
+    const auto weights = runtime().GetCardFactoryTable()->GetCardScaleByGroup(group);
+    double cards = 0, total = 0;
+    for (int target = 0; target <= kCardCount; ++target) {
+        const bool servedAsCleared = target > 0 && !VQPokerDataPro::HasOwnDeals(target);
+        cards += static_cast<double>(weights[target]) * (servedAsCleared ? kCardCount : target);
+        total += weights[target];
+    }
+    return cards / total;
+}
+
+template <class Table>
+double meanMultiplier(const Table& table, int group) {
+    double sum = 0, total = 0;
+    for (const auto& row : table.GetGroupFactors(group)) {
+        sum += static_cast<double>(row->scale) * row->multiplier;
+        total += row->scale;
+    }
+    return sum / total;
+}
+
+// At the lowest pass rate. It is measured, because a deal meant to be lost comes from the prepared tables when the
+// trials miss its target, and with a classic round's recycles many of those can be cleared after all.
+double classicClearRate() {
+    static const double rate = [] {
+        const float passRate = static_cast<float>(runtime().GetDynConfig()->GetMinSolvable()) / 100;
+        VQLevelFactory factory;
+        VQDeskLogic desk;
+        VQDeal deal;
+        int cleared = 0;
+        for (int i = 0; i < kClassicSamples; ++i) {
+            factory.GenerateBasicNewRoundWithPassRate(false, passRate, deal);
+            desk.LayDeal(deal, false);
+            cleared += SolveDesk(desk, kMoreRecycles) == kCardCount;
+        }
+        return static_cast<double>(cleared) / kClassicSamples;
+    }();
+    return rate;
+}
+
+// Percent of the stake by kind of theme, for a player without beginner protection who plays by the hints.
+void showReturns(benchmark::State& state, const BetEntry& bet, double plainChips, double baseChips) {
+    const double percent = 100 / static_cast<double>(bet.getBetCount());
+    std::map<std::string, double> returns = {
+        {"wheel%", percent * baseChips * meanMultiplier(*runtime().GetWheelTable(), bet.getWheelGroup())},
+        {"scratcher%", percent * baseChips * meanMultiplier(*runtime().GetScratcherTable(), bet.getScratcherGroup())}};
+    if (bet.IsVegasTableEntry()) returns["plain%"] = percent * plainChips;
+    for (const auto& [kind, value] : returns) state.counters[kind] = value;
+    state.SetLabel("stake " + std::to_string(bet.getBetCount()) + ", goal: 90 to 105%");
+}
+
+void VegasReturn(benchmark::State& state) {
+    const auto bet = runtime().GetBetListVegasTable()->GetEntry(static_cast<int>(state.range()));
+    if (!bet) return state.SkipWithError("no such stake");
+    for (auto _ : state) {
+        showReturns(
+            state, *bet,
+            meanCardsHome(bet->getCardGroupNameNoBonus()) * static_cast<double>(bet->getRewardChipsPerCardNoBonus()),
+            meanCardsHome(bet->getCardGroupName()) * static_cast<double>(bet->getRewardChipsPerCard()));
+    }
+}
+BENCHMARK(VegasReturn)->DenseRange(1, 8)->Iterations(1);
+
+void ClassicReturn(benchmark::State& state) {
+    const auto bet = runtime().GetBetListClassicTable()->GetEntry(static_cast<int>(state.range()));
+    if (!bet) return state.SkipWithError("no such stake");
+    state.counters["cleared%"] = 100 * classicClearRate();
+    for (auto _ : state)
+        showReturns(state, *bet, 0, classicClearRate() * static_cast<double>(bet->getAllClearReward()));
+}
+BENCHMARK(ClassicReturn)->DenseRange(1, 8)->Iterations(1);
+
+}  // namespace
