@@ -1,4 +1,6 @@
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include "libKelSDK/core/ads/KelAdController.h"
 #include "tests/support/JavaFixture.h"
@@ -32,10 +34,8 @@ class KelAds : public test::JavaFixture {
 protected:
     KelAds() {
         sdk.Init(&game);
-        for (Game* listener : {&game, &tooLate}) {
-            sdk.SetInterstitialAdListener(listener);
-            sdk.SetRewardedVideoListener(listener);
-        }
+        sdk.SetInterstitialAdListener(&game);
+        sdk.SetInterstitialAdListener(&tooLate);
     }
 
     StrictMock<Game> game;
@@ -97,16 +97,39 @@ TEST_F(KelAdsThreaded, RegistersChannelsWhileTheGamePicks) {
     EXPECT_EQ(sdk.GetAdController()->CalcTotalChannelWeight(), 200);
 }
 
-TEST_F(KelAdsThreaded, EveryProviderPlaysItsVideoOnAJavaThread) {
-    const auto self = std::this_thread::get_id();
+// Notes a video's course under a lock, since ThreadSanitizer cannot see how Java hands work between its threads.
+class KelVideoThreaded : public test::JavaFixture, public KelRewardedVideoListener {
+protected:
+    void onRewardedVideoBegin() override { Note("begin "); }
+    void onRewardedVideoFinished() override { Note("reward "); }
+    void onRewardedVideoEnd() override { Note("end"); }
+
+    std::string TakeCourse() {
+        java.drain();
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_course, "");
+    }
+
+private:
+    void Note(const char* step) {
+        const std::lock_guard lock(m_mutex);
+        if (std::this_thread::get_id() != m_glThread) m_course += step;
+    }
+
+    const std::thread::id m_glThread = std::this_thread::get_id();
+    std::mutex m_mutex;
+    std::string m_course;
+};
+
+TEST_F(KelVideoThreaded, EveryProviderPlaysItsVideoOnAJavaThread) {
+    StrictMock<Game> tooLate;
+    sdk.SetRewardedVideoListener(this);
+    sdk.SetRewardedVideoListener(&tooLate);
     for (const char* provider : {"applovin", "fyber", "supersonic"}) {
-        EXPECT_CALL(game, onRewardedVideoBegin());
-        EXPECT_CALL(game, onRewardedVideoFinished()).WillOnce([self] { EXPECT_NE(std::this_thread::get_id(), self); });
-        EXPECT_CALL(game, onRewardedVideoEnd());
         KelRewardedVideoAbstraction video(provider);
         EXPECT_TRUE(video.isRewardedVideoReady());
         video.showRewardedVideo();
-        java.drain();
+        EXPECT_EQ(TakeCourse(), "begin reward end") << provider;
     }
     EXPECT_EQ(java.calls("RequestFyberRewardedVideo").size(), 1u);
 }
