@@ -153,6 +153,8 @@ public:
     KelAdListener* GetAdListener() override { return this; }
     bool CanShowAdImmediately() override { return true; }
     void OnAdFinished(const char* channel, int flag, KEL_AD_SHOW_RESULTS result) override;
+    // An ad counts only once it has finished.
+    void OnAdShowed(const char* /*channel*/, int /*flag*/) {}
     void onShowAdSucceeded(const std::string& channel, int flag, const std::string& unitId,
                            const std::vector<int>& loadedUnitIds) override;
     void onShowAdFailed(const std::string& channel, int flag) override;
