@@ -47,6 +47,11 @@ std::vector<Json::Value> Server::events(const std::string& type, const std::stri
     return found;
 }
 
+void Server::forgetRequests() {
+    const std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
 void Server::answerWith(const std::string& path, const std::string& body) {
     const std::lock_guard lock(m_mutex);
     m_bodies[path] = body;
@@ -78,9 +83,12 @@ bool Server::isHolding() const {
 std::string Server::answer(const std::string& path, const std::string& body) {
     std::unique_lock lock(m_mutex);
     m_requests.push_back({path, host::GameServer::contentOf(path, body)});
+    std::string reply = m_bodies[path].empty() ? properReply(path, body) : m_bodies[path];
     m_released.wait(lock, [&] { return m_held.count(path) == 0; });
-    if (!m_bodies[path].empty()) return m_bodies[path];
+    return reply;
+}
 
+std::string Server::properReply(const std::string& path, const std::string& body) {
     const std::string reply = m_server.answer(path, body);
     if (m_additions[path].isNull()) return reply;
     Json::Value content = host::GameServer::contentOf(path, reply);

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include <json/writer.h>  // Lets a failed expectation print its JSON.
+
 #include "host/server/GameServer.h"
 #include "host/server/LoopbackServer.h"
 
@@ -22,13 +24,14 @@ public:
     std::vector<Json::Value> requests(const std::string& path) const;
     // The analytics payloads of one "type", and of one "action" if that is given.
     std::vector<Json::Value> events(const std::string& type, const std::string& action = "") const;
+    void forgetRequests();
 
     // From now on this is the whole body of the path's replies; an empty one brings the proper replies back.
     void answerWith(const std::string& path, const std::string& body);
     // From now on the members of the JSON `object` are merged into the path's proper replies.
     void addToReply(const std::string& path, const std::string& object);
 
-    // Leaves the path's requests unanswered until release(). The game's later requests wait behind a held one.
+    // Holds the path's replies back until release(). The game's later requests wait behind a held one.
     void hold(const std::string& path);
     void release();
     bool isHolding() const;
@@ -40,6 +43,7 @@ private:
     };
 
     std::string answer(const std::string& path, const std::string& body);
+    std::string properReply(const std::string& path, const std::string& body);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_released;

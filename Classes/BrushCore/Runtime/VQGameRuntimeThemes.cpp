@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
@@ -10,6 +12,11 @@ namespace {
 
 constexpr int kNoIndex = -1;
 
+// The lobby numbers its themes by a fixed list. One that the table adds, such as a festival's, goes by its row.
+bool IsOutsideFixedList(VQDeskSchemeType scheme) {
+    return GetVegasIndexFromTheme(scheme) == 0;
+}
+
 std::shared_ptr<const THEME_DATA_ENTRY> ThemeRow(const VQGameRuntime& runtime, bool vegas, int themeId) {
     if (vegas) return runtime.GetThemeVegasTable()->GetThemeData(themeId);
     return runtime.GetThemeClassicTable()->GetThemeData(themeId);
@@ -21,6 +28,7 @@ int VQGameRuntime::getIndexFromScheme(bool vegas, VQDeskSchemeType scheme) const
     int index = kNoIndex;
     if (isGameVersionFairOrigin()) {
         index = GetVegasIndexFromTheme(scheme);
+        if (IsOutsideFixedList(scheme)) index = std::max(index, m_themeVegasTable->getIndexFromDeskSchemeType(scheme));
     } else if (isGameVersionFairClassic()) {
         index = vegas ? m_themeVegasTable->getIndexFromDeskSchemeType(scheme)
                       : m_themeClassicTable->getIndexFromDeskSchemeType(scheme);
@@ -32,7 +40,8 @@ int VQGameRuntime::getIndexFromScheme(bool vegas, VQDeskSchemeType scheme) const
 VQDeskSchemeType VQGameRuntime::getSchemeFromIndex(bool vegas, int index) const {
     VQDeskSchemeType scheme = VQ_DESK_SCHEME_INVALID;
     if (isGameVersionFairOrigin()) {
-        scheme = GetThemeFromVegasIndex(index);
+        const auto row = m_themeVegasTable->GetThemeData(index);
+        scheme = row && IsOutsideFixedList(row->scheme) ? row->scheme : GetThemeFromVegasIndex(index);
     } else if (const auto row = ThemeRow(*this, vegas, index)) {
         scheme = row->scheme;
     }
