@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include <GLES2/gl2.h>
@@ -129,6 +130,10 @@ void Renderer::drawWith(Program& program, const Quad& quad, unsigned second, con
     feed(Program::kSecondTexCoord, 2, GL_FLOAT, 0, secondCoords.data());
     submit(program, quad.vertices.data(), 1);
     glDisableVertexAttribArray(Program::kSecondTexCoord);
+    // The game's own programs are where a mistake is likely.
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        std::fprintf(stderr, "OpenGL error 0x%04X in %s %s %d\n", error, __FILE__, __func__, __LINE__);
+    }
 }
 
 void Renderer::clipToRect(const Rect& world, const Drawing& content) {

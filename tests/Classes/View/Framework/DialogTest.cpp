@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
+#include "Classes/Tables/VQStringTable.h"
 #include "Classes/View/Framework/VQCCBAnimNode.h"
 #include "Classes/View/Framework/VQCCBCache.h"
 #include "Classes/View/Framework/VQLabel.h"
-#include "Classes/View/Framework/VQViewDef.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "tests/support/Gallery.h"
@@ -79,7 +79,8 @@ TEST_F(Dialogs, TheDimLayerStaysJustBelowTheTopAndTheStackAnnouncesItsEnds) {
 
     const auto a = push("a"), b = push("b"), c = push("c");
     settle(game);
-    EXPECT_THAT((std::array{a->zOrder(), b->zOrder(), dim().zOrder(), c->zOrder()}), ElementsAre(1001, 1003, 1004, 1005));
+    EXPECT_THAT((std::array{a->zOrder(), b->zOrder(), dim().zOrder(), c->zOrder()}),
+                ElementsAre(1001, 1003, 1004, 1005));
     EXPECT_EQ(dim().opacity(), 180);
 
     b->Close();
@@ -258,6 +259,7 @@ TEST_F(Dialogs, ThePoolReusesANodeOnlyOnceItHasBeenLetGo) {
 
 TEST(TranslationInBasic, LabelsFollowTheLanguageUnlessTaggedNotTo) {
     Game game;
+    game.runtime().GetStringTable()->Parse(ParseJson(R"([{"id": "TID_UI_STATISTICS", "fr": "Statistiques"}])"));
     const LayoutFiles files;
     VQCCBDialog::Push(files.write("words", R"(<VQCCBDialog><label name="free" text="Statistics"/>
         <label name="kept" text="Statistics" tag="70001"/><label name="fitted" text="Statistics" tag="80001"/>
