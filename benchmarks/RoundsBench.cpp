@@ -131,7 +131,10 @@ void VegasReturn(benchmark::State& state) {
 BENCHMARK(VegasReturn)->DenseRange(1, 8)->Iterations(1);
 
 void ClassicReturn(benchmark::State& state) {
-    const auto bet = runtime().GetBetListClassicTable()->GetEntry(static_cast<int>(state.range()));
+    // Only the classic flavour loads these stakes by itself.
+    VQBetListClassicTable& stakes = *runtime().GetBetListClassicTable();
+    stakes.Load("bet_list_classic.json");
+    const auto bet = stakes.GetEntry(static_cast<int>(state.range()));
     if (!bet) return state.SkipWithError("no such stake");
     state.counters["cleared%"] = 100 * classicClearRate();
     for (auto _ : state)

@@ -16,6 +16,7 @@ namespace test {
 void dealOnly(int cardsHome = kCardCount);
 
 // Through the runtime, as the screens do: on the first theme with that bonus game, and with the stake taken.
+// Only the classic flavour has the tables of classic rounds, and the basic flavours have neither kind's.
 std::shared_ptr<VQPokerVegasLevel> startVegasRound(VQMinGameType bonusGame = VQ_MIN_GAME_NONE, int betId = 1,
                                                    bool draw3 = false);
 std::shared_ptr<VQPokerClassicLevel> startClassicRound(VQMinGameType bonusGame = VQ_MIN_GAME_WHEEL, int betId = 1);
