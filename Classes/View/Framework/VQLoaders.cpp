@@ -30,6 +30,7 @@
 // Theme tiles and unlocking
 
 // Daily bonus
+#include "Classes/View/BonusGames/VQBonusLayer.h"
 
 // Stakes
 
