@@ -65,7 +65,10 @@ Audio& Audio::instance() {
 
 Audio::Audio() : m_state(std::make_unique<State>()) {}
 
-Audio::~Audio() = default;
+Audio::~Audio() {
+    end();
+    waitUntilIdle();
+}
 
 void Audio::preloadEffect(const std::string& file) {
     m_state->withMixer([file](Mixer& mixer) { mixer.loadEffect(file); });

@@ -28,12 +28,14 @@ Mixer::Mixer() {
 }
 
 Mixer::~Mixer() {
-    if (!m_open) return;
-    m_music.reset();
-    m_effects.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_open) {
+        m_music.reset();
+        m_effects.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SDL_TLSCleanup();  // SDL does this only for threads that it started
 }
 
 Mix_Chunk* Mixer::loadEffect(const std::string& file) {

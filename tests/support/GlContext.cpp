@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <SDL.h>
+
 namespace test {
 namespace {
 
@@ -14,6 +16,10 @@ host::Window::Kind softwareOffscreen() {
 
 }  // namespace
 
-GlContext::GlContext(int width, int height) : m_window({width, height}, softwareOffscreen()) {}
+GlContext::GlContext(int width, int height) : m_window({width, height}, softwareOffscreen()) {
+    // These references are never given back. Once the driver is unloaded, all that it kept looks like a leak.
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_LoadLibrary(nullptr);
+}
 
 }  // namespace test
