@@ -16,6 +16,7 @@ setting(SERVER_URL "")
 setting(SERVER_KEY "q7Lm2Vx9Tb4Kc8Rw")
 setting(SUPPORT_ADDRESS "support@example.com")
 setting(PRODUCT_NAME "Solitaire")
+setting(MORE_GAMES_URL "https://example.com/games")
 
 # The resource archive and the database
 

@@ -122,7 +122,8 @@ void VQViewManager::TryStartGame() {
 void VQViewManager::ShowFirstScreen() {
     VQGameRuntime& runtime = *VQGameRuntime::GetInstance();
     if (isGameVersionFairClassic()) {
-        ListenOnEvent(VQ_GAME_EVENT_TASK_LIST_CHANGED, [this](const KelEvent&) { m_popupManager->ShowTaskLastReward(); });
+        ListenOnEvent(VQ_GAME_EVENT_TASK_LIST_CHANGED,
+                      [this](const KelEvent&) { m_popupManager->ShowTaskLastReward(); });
         if (runtime.RetriveLastLevel()) return ShowGameLayer(runtime.GetCurrentLevel(), false);
         ShowHomeLayer();
         ShowWelcomeOnce();
@@ -170,7 +171,7 @@ void VQViewManager::DoOrientationChange(bool) {
 void VQViewManager::OnFrameResized() {
     if (FollowsDevice()) CheckOrientation();
     FitToFrame();
-    for (const auto& dialog : VQCCBDialog::GetDialogStack()) dialog->InitWithNewRootSize(m_root->size());
+    for (const auto& dialog : std::vector(VQCCBDialog::GetDialogStack())) dialog->InitWithNewRootSize(m_root->size());
     m_popupManager->ChangeOrientation(m_landscape);
 }
 

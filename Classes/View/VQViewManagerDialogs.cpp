@@ -3,6 +3,7 @@
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/Logic/VQRewardedVideoLogic.h"
+#include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/View/Framework/VQCCBDialog.h"
 #include "Classes/View/VQViewManager.h"
 #include "libKelSDK/core/KelLog.h"
@@ -22,15 +23,19 @@ void VQViewManager::ShowSettingLayer() {
 }
 
 void VQViewManager::ShowBasicLeaderboard() {
-    KelLog("%s: screen not built", __func__);
+    VQCCBDialog::Push("Leaderboard.ccbi", "Leaderboard_w.ccbi")->PlayAnimation(VQCCBDialog::kDefaultTimeline);
 }
 
 void VQViewManager::ShowHelp() {
-    KelLog("%s: screen not built", __func__);
+    if (isBasic()) {
+        VQCCBDialog::Push("Help.ccbi", "Help_w.ccbi");
+    } else {
+        VQCCBDialog::Push("Howtoplay.ccbi", "Howtoplay_w.ccbi");
+    }
 }
 
 void VQViewManager::ShowLanguageLayer() {
-    KelLog("%s: screen not built", __func__);
+    VQCCBDialog::Push("Language.ccbi", "Language_w.ccbi");
 }
 
 // ---- Prompts

@@ -41,6 +41,8 @@ std::string NumberOnlyTopValue(int64_t number);
 std::string NumberWithThousandValue(int64_t number);
 // "1st", "12th", "1,003rd".
 std::string NumberToRank(int64_t number);
+// A basic game's score: "120", or under Vegas scoring "$120" and "-$52".
+std::string ScoreToString(int64_t score, bool vegas);
 
 // Texts
 

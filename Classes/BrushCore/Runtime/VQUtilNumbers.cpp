@@ -47,6 +47,12 @@ std::string NumberWithThousandValue(int64_t number) {
     return Magnitude(number) < kThousand ? std::to_string(number) : InUnits(number, kThousand, "K");
 }
 
+std::string ScoreToString(int64_t score, bool vegas) {
+    std::string text = std::to_string(score);
+    if (vegas) text.insert(score < 0 ? 1 : 0, "$");
+    return text;
+}
+
 std::string NumberToRank(int64_t number) {
     if (number == 0) return "0";
     constexpr std::array kSuffixes{"th", "st", "nd", "rd"};

@@ -41,6 +41,11 @@
 // Settings and statistics
 
 // Help and language
+#include "Classes/View/Dialogs/VQHelpLayer.h"
+#include "Classes/View/Dialogs/VQHelpTextLayer.h"
+#include "Classes/View/Dialogs/VQInfoLayer.h"
+#include "Classes/View/Dialogs/VQLanguageLayer.h"
+#include "Classes/View/Dialogs/VQPokerLeaderboardLayer.h"
 
 // Prompts
 
