@@ -31,6 +31,12 @@ std::vector<int> ReadIds(const Json::Value& json) {
 
 }  // namespace
 
+void TASK_REWARD::Add(const TASK_REWARD& more) {
+    chip = SaturatingAdd(chip, more.chip);
+    crystal = SaturatingAdd(crystal, more.crystal);
+    exp = SaturatingAdd(exp, more.exp);
+}
+
 void TASK_DATA::Fields(JsonFields& field) {
     field("Id", id);
     field("Count", count);

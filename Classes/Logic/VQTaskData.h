@@ -9,6 +9,7 @@
 
 struct TASK_REWARD {
     bool IsEmpty() const { return chip <= 0 && crystal <= 0 && exp <= 0; }
+    void Add(const TASK_REWARD& more);
 
     std::int64_t chip = 0;
     std::int64_t crystal = 0;  // credited as gold

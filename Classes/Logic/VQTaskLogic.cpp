@@ -24,12 +24,6 @@ TASK_REWARD ShareOf(const TASK_REWARD_ENTRY& row, float coinRatio, float crystal
     return {Share(row.rewardCoin, coinRatio), Share(row.rewardCrystal, crystalRatio), Share(row.rewardExp, expRatio)};
 }
 
-void Add(TASK_REWARD& sum, const TASK_REWARD& reward) {
-    sum.chip = SaturatingAdd(sum.chip, reward.chip);
-    sum.crystal = SaturatingAdd(sum.crystal, reward.crystal);
-    sum.exp = SaturatingAdd(sum.exp, reward.exp);
-}
-
 }  // namespace
 
 bool VQTaskLogic::Init(std::shared_ptr<VQUserData> userData, std::shared_ptr<const VQTaskTable> tasks,
@@ -172,10 +166,10 @@ bool VQTaskLogic::FillTaskReward(int id, TASK_REWARD& reward) const {
 
 void VQTaskLogic::CalcLastReward(TASK_REWARD& reward) const {
     for (const auto& [id, item] : m_items) {
-        if (item->CanClaim()) Add(reward, item->GetTaskReward());
+        if (item->CanClaim()) reward.Add(item->GetTaskReward());
     }
     const bool cleared = !m_items.empty() && CountItems(&VQTaskItem::IsCompleted) == static_cast<int>(m_items.size());
-    if (cleared && !m_userData->GetTaskData().IsRewarded()) Add(reward, GetAllClearReward());
+    if (cleared && !m_userData->GetTaskData().IsRewarded()) reward.Add(GetAllClearReward());
 }
 
 void VQTaskLogic::LogEvent() const {

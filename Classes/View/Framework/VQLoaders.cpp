@@ -37,6 +37,12 @@
 // Shop
 
 // Quests
+#include "Classes/View/Quests/VQCCBResource.h"
+#include "Classes/View/Quests/VQCCBTaskItem.h"
+#include "Classes/View/Quests/VQTaskHintLayer.h"
+#include "Classes/View/Quests/VQTaskLastRewardLayer.h"
+#include "Classes/View/Quests/VQTaskLayer.h"
+#include "Classes/View/Quests/VQTaskRewardLayer.h"
 
 // Settings and statistics
 
