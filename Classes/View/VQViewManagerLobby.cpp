@@ -6,6 +6,14 @@
 #include "Classes/Tables/VQThemeVegasTable.h"
 #include "Classes/View/Framework/VQCCBDialog.h"
 #include "Classes/View/VQViewManager.h"
+#include "Classes/BrushCore/Runtime/Assert.h"
+#include "Classes/Platform/VQVersionConfig.h"
+#include "Classes/Tables/VQThemeConfigTable.h"
+#include "Classes/View/Lobby/VQCCBThemeEntry.h"
+#include "Classes/View/Lobby/VQSelectBetClassicLayer.h"
+#include "Classes/View/Lobby/VQSelectBetLayer.h"
+#include "Classes/View/Lobby/VQUnlockLevelLayer.h"
+#include "Classes/View/Lobby/VQUnlockNowLayer.h"
 #include "libKelSDK/core/KelLog.h"
 
 void VQViewManager::ShowHomeLayer() {
@@ -13,12 +21,24 @@ void VQViewManager::ShowHomeLayer() {
 }
 
 void VQViewManager::ShowLobbyLayer() {
-    KelLog("%s: screen not built", __func__);
+    VQCCBDialog::PopAndRemoveTillLevel(0);
+    VQCCBDialog::Push("WorldLayer0.ccbi", "WorldLayer0_w.ccbi");
 }
 
-engine::Handle<VQCCBThemeEntry> VQViewManager::createThemeEntry(VQDeskSchemeType) {
-    KelLog("%s: screen not built", __func__);
-    return nullptr;
+engine::Handle<VQCCBThemeEntry> VQViewManager::createThemeEntry(VQDeskSchemeType scheme) {
+    const VQGameRuntime& runtime = *VQGameRuntime::GetInstance();
+    const auto look = runtime.GetThemeConfigTable()->getThemeConfig(scheme);
+    if (!look || isBasic()) return nullptr;
+
+    const bool vegas = runtime.isVegasScheme(scheme);
+    const int id = vegas ? runtime.GetThemeVegasTable()->getIndexFromDeskSchemeType(scheme)
+                         : runtime.GetThemeClassicTable()->getIndexFromDeskSchemeType(scheme);
+    if (id < 0) return nullptr;
+
+    const std::string& layout = isGameVersionFairOrigin() ? look->strEntryCCBFair : look->strEntryCCBClassic;
+    const auto tile = VQCCBAnimNode::Create(layout).as<VQCCBThemeEntry>();
+    if (tile) tile->setData(vegas, id);
+    return tile;
 }
 
 void VQViewManager::populateSchemes(const std::vector<int>& ids, std::vector<VQDeskSchemeType>& schemes, bool vegas) {
@@ -27,16 +47,16 @@ void VQViewManager::populateSchemes(const std::vector<int>& ids, std::vector<VQD
 
 // ---- Unlocking
 
-void VQViewManager::showUnlockNowLayer(std::shared_ptr<const THEME_DATA_ENTRY>, bool) {
-    KelLog("%s: screen not built", __func__);
+void VQViewManager::showUnlockNowLayer(std::shared_ptr<const THEME_DATA_ENTRY> theme, bool vegas) {
+    VQCCBDialog::Push<VQUnlockNowLayer>("UnlockNow.ccbi")->setData(std::move(theme), vegas);
 }
 
-void VQViewManager::showUnlockLevelLayer(std::shared_ptr<const THEME_DATA_ENTRY>, bool) {
-    KelLog("%s: screen not built", __func__);
+void VQViewManager::showUnlockLevelLayer(std::shared_ptr<const THEME_DATA_ENTRY> theme, bool vegas) {
+    VQCCBDialog::Push<VQUnlockLevelLayer>("UnlockLevel.ccbi")->setData(theme, vegas);
 }
 
 void VQViewManager::showUnlockLayer() {
-    KelLog("%s: screen not built", __func__);
+    VQCCBDialog::Push("Unlock.ccbi");
 }
 
 VQViewManager::UnlockedTheme VQViewManager::PopUnlockTheme() {
@@ -71,17 +91,22 @@ void VQViewManager::populateUnlockSchemeTypesFromLevelId(int level) {
 
 // ---- Stakes and the daily bonus
 
-void VQViewManager::ShowSelectBetLayer(VQDeskSchemeType, int, bool) {
-    KelLog("%s: screen not built", __func__);
+void VQViewManager::ShowSelectBetLayer(VQDeskSchemeType scheme, int themeId, bool fromIcon) {
+    const auto theme = VQGameRuntime::GetInstance()->GetThemeVegasTable()->GetThemeData(themeId);
+    if (!theme) return;
+    VQ_CHECK(theme->mode == VQ_VEGAS_THEME_LUCKY || theme->mode == VQ_VEGAS_THEME_VEGAS, "Vegas mode not support");
+    const auto screen = theme->mode == VQ_VEGAS_THEME_LUCKY
+        ? VQCCBDialog::Push<VQSelectBetLayer>("SelectBET.ccbi", "SelectBET_w.ccbi")
+        : VQCCBDialog::Push<VQSelectBetLayer>("SelectBETnoBonus.ccbi", "SelectBETnoBonus_w.ccbi");
+    screen->InitInfo(isGameVersionFairOrigin() ? theme->scheme : scheme, themeId, fromIcon);
 }
 
-void VQViewManager::ShowClassicSelectBetLayer(VQDeskSchemeType, int, bool) {
-    KelLog("%s: screen not built", __func__);
+void VQViewManager::ShowClassicSelectBetLayer(VQDeskSchemeType scheme, int themeId, bool fromIcon) {
+    VQCCBDialog::Push<VQSelectBetClassicLayer>("SelectDraw.ccbi", "SelectDraw_w.ccbi")->InitInfo(scheme, themeId, fromIcon);
 }
 
 engine::Handle<VQCCBDialog> VQViewManager::ShowClassicDrawSelect() {
-    KelLog("%s: screen not built", __func__);
-    return nullptr;
+    return VQCCBDialog::Push("SelectDraw.ccbi");
 }
 
 void VQViewManager::LoginBonusUpgradeChangeUI() {

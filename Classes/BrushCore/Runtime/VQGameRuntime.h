@@ -88,6 +88,7 @@ public:
     // The player is leaving to rate the game, and comes back without an interstitial.
     void SetTryingRate(bool trying) { m_tryingRate = trying; }
     bool getIsGameInBackgroud() const { return m_inBackground; }
+    float GetRunningTime() const { return m_runningTime; }
     // The database existed before this start.
     bool IsExistingUser() const { return m_existingUser; }
     void OnSessionCleared() override {}

@@ -26,13 +26,24 @@
 // Results
 
 // Lobby and home
+#include "Classes/View/Lobby/VQLobbyLayer.h"
+#include "Classes/View/Lobby/VQWorldLayer.h"
 
 // Theme tiles and unlocking
+#include "Classes/View/Lobby/VQCCBThemeClassicEntry.h"
+#include "Classes/View/Lobby/VQCCBThemeFairEntry.h"
+#include "Classes/View/Lobby/VQUnlockLayer.h"
+#include "Classes/View/Lobby/VQUnlockLevelLayer.h"
+#include "Classes/View/Lobby/VQUnlockNowLayer.h"
 
 // Daily bonus
 #include "Classes/View/BonusGames/VQBonusLayer.h"
 
 // Stakes
+#include "Classes/View/Lobby/VQCCBBetCircle.h"
+#include "Classes/View/Lobby/VQCCBBetList.h"
+#include "Classes/View/Lobby/VQSelectBetClassicLayer.h"
+#include "Classes/View/Lobby/VQSelectBetLayer.h"
 
 // Shop
 

@@ -1,0 +1,18 @@
+// Describes a theme that only a player level can unlock.
+#pragma once
+
+#include <memory>
+
+#include "Classes/View/Lobby/VQThemeDialog.h"
+
+class VQUnlockLevelLayer : public VQThemeDialog {
+public:
+    VQUnlockLevelLayer() : VQThemeDialog(kRemoveOnDisappear) {}
+
+    void setData(const std::shared_ptr<const THEME_DATA_ENTRY>& theme, bool vegas);
+
+private:
+    void Bind(VQBindings& bind) override;
+
+    engine::Handle<VQLabel> m_pTitle;
+};
