@@ -46,6 +46,8 @@
 #include "Classes/View/Lobby/VQSelectBetLayer.h"
 
 // Shop
+#include "Classes/View/Dialogs/VQShopLayer.h"
+#include "Classes/View/Dialogs/VQStarterPackLayer.h"
 
 // Quests
 #include "Classes/View/Quests/VQCCBResource.h"
@@ -56,6 +58,7 @@
 #include "Classes/View/Quests/VQTaskRewardLayer.h"
 
 // Settings and statistics
+#include "Classes/View/Dialogs/VQSettingLayer.h"
 
 // Help and language
 #include "Classes/View/Dialogs/VQHelpLayer.h"
@@ -65,6 +68,15 @@
 #include "Classes/View/Dialogs/VQPokerLeaderboardLayer.h"
 
 // Prompts
+#include "Classes/View/Dialogs/VQConfirmLayer.h"
+#include "Classes/View/Dialogs/VQExitLayer.h"
+#include "Classes/View/Dialogs/VQLevelUpLayer.h"
+#include "Classes/View/Dialogs/VQRateLayer.h"
+#include "Classes/View/Dialogs/VQRemindLayer.h"
+#include "Classes/View/Dialogs/VQRewardedVideoCollectLayer.h"
+#include "Classes/View/Dialogs/VQRewardedVideoLayer.h"
+#include "Classes/View/Dialogs/VQVersionUpdateLayer.h"
+#include "Classes/View/Dialogs/VQWelcomeLayer.h"
 
 // Wheel
 

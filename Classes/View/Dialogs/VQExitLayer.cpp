@@ -1,0 +1,19 @@
+#include "Classes/View/Dialogs/VQExitLayer.h"
+
+#include "Classes/View/VQViewManager.h"
+#include "engine/scene/Director.h"
+
+void VQExitLayer::Bind(VQBindings& bind) {
+    bind.Tap("TapYes", &VQExitLayer::TapYes);
+    bind.Tap("TapNo", &VQExitLayer::TapNo);
+    bind.BackKey(&VQExitLayer::TapNo);
+}
+
+void VQExitLayer::TapYes() {
+    engine::Director::instance().end();
+}
+
+void VQExitLayer::TapNo() {
+    RemoveFromParentAndCache();
+    VQViewManager::GetInstance()->unsetExitLayerShown();
+}
