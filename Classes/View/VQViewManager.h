@@ -137,7 +137,6 @@ public:
     void ShowSelectBetLayer(VQDeskSchemeType scheme, int themeId, bool fromIcon);
     void ShowClassicSelectBetLayer(VQDeskSchemeType scheme, int themeId, bool fromIcon);
     engine::Handle<VQCCBDialog> ShowClassicDrawSelect();
-    void LoginBonusUpgradeChangeUI();
 
     // ---- Dialogs (VQViewManagerDialogs.cpp)
 
@@ -166,6 +165,8 @@ public:
 
     void ShowLottery(std::int64_t baseWin);
     void ShowScratcher(std::int64_t baseChips);
+    // The daily bonus has been upgraded.
+    void LoginBonusUpgradeChangeUI();
 
     // ---- Quests (VQViewManagerQuests.cpp)
 

@@ -1,19 +1,19 @@
 // The navigator's operations for the start screens, themes and stakes.
 
 #include "Classes/BrushCore/Player/VQUserData.h"
+#include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/Tables/VQThemeClassicTable.h"
+#include "Classes/Tables/VQThemeConfigTable.h"
 #include "Classes/Tables/VQThemeVegasTable.h"
 #include "Classes/View/Framework/VQCCBDialog.h"
-#include "Classes/View/VQViewManager.h"
-#include "Classes/BrushCore/Runtime/Assert.h"
-#include "Classes/Platform/VQVersionConfig.h"
-#include "Classes/Tables/VQThemeConfigTable.h"
 #include "Classes/View/Lobby/VQCCBThemeEntry.h"
 #include "Classes/View/Lobby/VQSelectBetClassicLayer.h"
 #include "Classes/View/Lobby/VQSelectBetLayer.h"
 #include "Classes/View/Lobby/VQUnlockLevelLayer.h"
 #include "Classes/View/Lobby/VQUnlockNowLayer.h"
+#include "Classes/View/VQViewManager.h"
 #include "libKelSDK/core/KelLog.h"
 
 void VQViewManager::ShowHomeLayer() {
@@ -96,19 +96,16 @@ void VQViewManager::ShowSelectBetLayer(VQDeskSchemeType scheme, int themeId, boo
     if (!theme) return;
     VQ_CHECK(theme->mode == VQ_VEGAS_THEME_LUCKY || theme->mode == VQ_VEGAS_THEME_VEGAS, "Vegas mode not support");
     const auto screen = theme->mode == VQ_VEGAS_THEME_LUCKY
-        ? VQCCBDialog::Push<VQSelectBetLayer>("SelectBET.ccbi", "SelectBET_w.ccbi")
-        : VQCCBDialog::Push<VQSelectBetLayer>("SelectBETnoBonus.ccbi", "SelectBETnoBonus_w.ccbi");
+                            ? VQCCBDialog::Push<VQSelectBetLayer>("SelectBET.ccbi", "SelectBET_w.ccbi")
+                            : VQCCBDialog::Push<VQSelectBetLayer>("SelectBETnoBonus.ccbi", "SelectBETnoBonus_w.ccbi");
     screen->InitInfo(isGameVersionFairOrigin() ? theme->scheme : scheme, themeId, fromIcon);
 }
 
 void VQViewManager::ShowClassicSelectBetLayer(VQDeskSchemeType scheme, int themeId, bool fromIcon) {
-    VQCCBDialog::Push<VQSelectBetClassicLayer>("SelectDraw.ccbi", "SelectDraw_w.ccbi")->InitInfo(scheme, themeId, fromIcon);
+    VQCCBDialog::Push<VQSelectBetClassicLayer>("SelectDraw.ccbi", "SelectDraw_w.ccbi")
+        ->InitInfo(scheme, themeId, fromIcon);
 }
 
 engine::Handle<VQCCBDialog> VQViewManager::ShowClassicDrawSelect() {
     return VQCCBDialog::Push("SelectDraw.ccbi");
-}
-
-void VQViewManager::LoginBonusUpgradeChangeUI() {
-    KelLog("%s: screen not built", __func__);
 }

@@ -37,7 +37,12 @@
 #include "Classes/View/Lobby/VQUnlockNowLayer.h"
 
 // Daily bonus
+#include "Classes/View/BonusGames/VQBonusCollectLayer.h"
 #include "Classes/View/BonusGames/VQBonusLayer.h"
+#include "Classes/View/BonusGames/VQBonusMoreCollectLayer.h"
+#include "Classes/View/BonusGames/VQBonusMoreInCDLayer.h"
+#include "Classes/View/BonusGames/VQBonusUpgradeCollectLayer.h"
+#include "Classes/View/BonusGames/VQBonusUpgradeGuideLayer.h"
 
 // Stakes
 #include "Classes/View/Lobby/VQCCBBetCircle.h"
@@ -79,8 +84,10 @@
 #include "Classes/View/Dialogs/VQWelcomeLayer.h"
 
 // Wheel
+#include "Classes/View/BonusGames/VQLotteryLayer.h"
 
 // Scratch card
+#include "Classes/View/BonusGames/VQScratcherLayer.h"
 
 namespace {
 
