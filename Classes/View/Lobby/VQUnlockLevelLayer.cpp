@@ -10,11 +10,11 @@ void VQUnlockLevelLayer::Bind(VQBindings& bind) {
     bind.Tap("onOk", &VQUnlockLevelLayer::Close);
 }
 
-void VQUnlockLevelLayer::setData(const std::shared_ptr<const THEME_DATA_ENTRY>& theme, bool vegas) {
-    if (!initDeskScheme(*theme, vegas)) {
+void VQUnlockLevelLayer::initUi(const THEME_DATA_ENTRY& theme, bool vegas) {
+    if (!initDeskScheme(theme, vegas)) {
         KelLog(KEL_LOG_ERROR, "%s:%d, %s", __func__, __LINE__,
                "VQUnlockLevelLayer::initDeskScheme: incorrect desk scheme entry");
     }
-    m_pDescription->setString(theme->festivalText);
-    m_pTitle->setString(theme->festivalTitle);
+    m_pDescription->setString(theme.festivalText);
+    m_pTitle->setString(theme.festivalTitle);
 }

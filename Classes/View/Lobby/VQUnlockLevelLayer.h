@@ -9,10 +9,11 @@ class VQUnlockLevelLayer : public VQThemeDialog {
 public:
     VQUnlockLevelLayer() : VQThemeDialog(kRemoveOnDisappear) {}
 
-    void setData(const std::shared_ptr<const THEME_DATA_ENTRY>& theme, bool vegas);
+    void setData(const std::shared_ptr<const THEME_DATA_ENTRY>& theme, bool vegas) { initUi(*theme, vegas); }
 
 private:
     void Bind(VQBindings& bind) override;
+    void initUi(const THEME_DATA_ENTRY& theme, bool vegas);
 
     engine::Handle<VQLabel> m_pTitle;
 };

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "Classes/Logic/VQRewardedVideoLogic.h"
 #include "Classes/Tables/VQThemeVegasTable.h"
 #include "Classes/View/Lobby/VQLobbyLayer.h"
 #include "Classes/View/Lobby/VQSelectBetLayer.h"
 #include "Classes/View/Widgets/ScrollView.h"
 #include "engine/base/Clock.h"
-#include "Classes/Logic/VQRewardedVideoLogic.h"
 #include "tests/support/Lobby.h"
 #include "tests/support/Stage.h"
 
@@ -85,7 +85,7 @@ TEST(Lobby, ADragScrollsWithoutEnteringAndThePlaceIsKept) {
 
 TEST(Lobby, AResizeUnderADialogLeavesTheTilesDeaf) {
     Game game;
-    navigator().ShowHelp();
+    navigator().ShowSettingLayer();
     game.resize(320, 640);
     game.step();
     const auto& lobby = *VQCCBDialog::GetDialogStack().front();
@@ -132,8 +132,11 @@ TEST(Lobby, EachButtonOpensItsDialog) {
     Game game;
     game.profile().setStarterPackStartTime(engine::Clock::wallSeconds());
     game.step();
-    const std::pair<const char*, const char*> buttons[] = {{"onBuyChips", "Shop"}, {"onBuyGold", "Shop"}, {"onSetting", "Setting"},
-        {"onRewardedVideo", "RewardVideo"}, {"onStarterPack", "Starter"}};
+    const std::pair<const char*, const char*> buttons[] = {{"onBuyChips", "Shop"},
+                                                           {"onBuyGold", "Shop"},
+                                                           {"onSetting", "Setting"},
+                                                           {"onRewardedVideo", "RewardVideo"},
+                                                           {"onStarterPack", "SpecialOffer"}};
     for (const auto& [selector, layout] : buttons) {
         tap(game, selector);
         EXPECT_THAT(topLayout(), testing::HasSubstr(layout));
