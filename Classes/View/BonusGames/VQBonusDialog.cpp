@@ -34,7 +34,6 @@ void VQBonusDialog::AmountLabels::Show(Amounts amounts, int times) const {
 void VQBonusDialog::Bind(VQBindings& bind) {
     m_normal.Bind(bind, "Normal");
     bind.Tap("onClose", &VQBonusDialog::closeImplementation);
-    bind.BackKey(&VQBonusDialog::closeImplementation);
 }
 
 void VQBonusDialog::BindClaim(VQBindings& bind) {

@@ -46,7 +46,6 @@ void VQScratcherLayer::Bind(VQBindings& bind) {
     VQBonusGameLayer::Bind(bind);
     bind.Member("m_pRootNode", m_pRootNode);
     bind.Member("m_pScratchNode", m_pScratchNode);
-    bind.Member("m_pScratchAllButton", m_pScratchAllButton);
     bind.Member("m_pStartCoin", m_pStartCoin);
     bind.Member("m_pMultValue", m_pMultValue);
     bind.Member("m_pMaxMult", m_pMaxMult);
@@ -126,8 +125,7 @@ void VQScratcherLayer::InitUI() {
 
 void VQScratcherLayer::SetDone(bool done) {
     m_done = done;
-    m_pScratchAllButton->setEnabled(!done);
-    if (OffersSpinAgain()) m_pScratchNode->setVisible(!done);
+    m_pScratchNode->setVisible(!done);
 }
 
 void VQScratcherLayer::ShowWin(std::int64_t chips) {
@@ -154,7 +152,9 @@ Vec2 VQScratcherLayer::CenterOf(const Node& node) const {
 // ---- Scratching
 
 void VQScratcherLayer::AutoTest() {
-    m_pScratchAllButton->activate();
+    if (!IsCanOperate()) return;
+    OnButtonClick();
+    DoScratch();
 }
 
 void VQScratcherLayer::selectScratch(const Touch& touch) {

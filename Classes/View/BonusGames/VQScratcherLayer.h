@@ -63,7 +63,6 @@ private:
     engine::Handle<engine::Node> m_effects;
     engine::Handle<engine::Node> m_pRootNode;
     engine::Handle<engine::Node> m_pScratchNode;
-    engine::Handle<engine::Button> m_pScratchAllButton;
     engine::Handle<VQLabel> m_pStartCoin;
     engine::Handle<VQLabel> m_pMultValue;
     engine::Handle<VQLabel> m_pMaxMult;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr VQMinGameType kBothGames[] = {VQ_MIN_GAME_WHEEL, VQ_MIN_GAME_SCRATCHER};
 constexpr double kLongerThanAnyGame = 12;
+constexpr int kTopLevel = 80;
 constexpr const char* kCover = "Bonus_morecollect.ccbi";
 
 int64_t numberIn(const std::string& label) {
@@ -52,6 +53,13 @@ int sumOfMatchingCells() {
 
 class BonusGame : public testing::Test {
 protected:
+    // At the top level no level-up adds its chips to a win.
+    BonusGame() {
+        game.profile().SetCurrentLevel(kTopLevel);
+        game.profile().IncreaseChips(100000);
+        navigator().RefreshViewValues();
+    }
+
     // Wins a round, and returns when its bonus game has opened.
     void win(VQMinGameType type) {
         VQCCBDialog::PopAndRemoveTillLevel(1);

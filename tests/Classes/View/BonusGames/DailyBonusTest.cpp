@@ -131,7 +131,7 @@ TEST_F(DailyBonus, TheCoolingDialogGivesWayOnceWhenUpgradeAndBonusComeTogether) 
 TEST_F(DailyBonus, ADialogReopenedWhileItShrinksStays) {
     VQCCBDialog::Push(kAllStatesLayout);
     waitFor<VQBonusCollectLayer>(game);
-    game.pressBack();
+    tap(game, "onClose");
     EXPECT_FALSE(isOnTop<VQBonusCollectLayer>());
     VQCCBDialog::Push(kAllStatesLayout);
     game.run(1);
