@@ -18,12 +18,19 @@
 // A row of the table below takes effect once its class is included here.
 
 // Card table
+#include "Classes/View/Table/VQGameLayer.h"
 
 // Items and collect-all
+#include "Classes/View/Table/VQCollectAllLayer.h"
+#include "Classes/View/Table/VQUseItemLayer.h"
 
 // Basic table and option bar
 
 // Results
+#include "Classes/View/Table/VQAllClearedLayer.h"
+#include "Classes/View/Table/VQBasicWinLayer.h"
+#include "Classes/View/Table/VQPokerWinLayer.h"
+#include "Classes/View/Table/VQScratcherWinLayer.h"
 
 // Lobby and home
 #include "Classes/View/Lobby/VQLobbyLayer.h"

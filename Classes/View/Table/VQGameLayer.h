@@ -63,9 +63,8 @@ private:
     void OnFreeCard() { OfferItem(VQ_MERCHANDISE_FREE_CARD); }
     void OnReShuffle();
     void OfferItem(VQ_MERCHANDISE_TYPE item);
-    float PlayAddFlipEffect(float delay);
-    // Plays an effect's layout on the stock, and returns the seconds until it is over.
-    float PlayStockEffect(const std::string& layout, float delay);
+    void PlayAddFlipEffect(float delay);
+    void PlayStockEffect(const std::string& layout, float delay);
     VQPokerCardView& ViewOf(const VQPokerMoveStep& move) const;
 
     engine::Handle<VQLabel> m_pTimeLabel;

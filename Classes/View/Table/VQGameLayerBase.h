@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "Classes/BrushCore/Rules/VQPokerStep.h"
 #include "Classes/View/Framework/VQCCBDialog.h"
@@ -101,7 +102,6 @@ protected:
     void onEnter() override;
     void onExit() override;
     void onResized() override;
-    // Runs only once there is a round.
     void update(float dt) override;
 
     virtual void AfterInitPoker(bool /*deal*/) {}
@@ -127,7 +127,7 @@ private:
     int CountOf(VQPokerListPosition pile) const;
     bool MayTimerRun() const;
     void FitDesk();
-    void PlacePiles();
+    bool IsLaidOut() const { return m_cardViews.front() != nullptr; }
     void Deal();
     float InitDeskCard(VQPokerListPosition pile, float delay, bool animate, bool sound);
     void HideBuriedCards();
@@ -145,9 +145,10 @@ private:
     void AddHintShadow(const VQPokerCard& card, float fadeDelay);
 
     void TouchPile(VQPokerListPosition pile, engine::Vec2 point);
-    void Tap(bool moved);
+    void Tap();
     void Drop();
     VQPokerListPosition FindDropTarget(const VQPokerCardView& held) const;
+    bool IsTargetLocked(const VQPokerStep& step) const;
     bool PlayStep(VQPokerStep step);
 
     engine::Handle<engine::Node> m_pDeskNode;
@@ -160,5 +161,5 @@ private:
     std::shared_ptr<const THEME_CONFIG_TABLE_ENTRY> m_theme;
     float m_deskBottom = 0;  // the lower edge of the screen
     VQPokerTouching m_touching;
-    int m_touchId = 0;  // the finger that m_touching follows
+    std::optional<int> m_touchId;  // the finger that is followed; others do nothing
 };

@@ -1,0 +1,13 @@
+#include "Classes/View/Table/VQAllClearedLayer.h"
+
+void VQAllClearedLayer::Bind(VQBindings& bind) {
+    bind.Member("m_pClassicClear", m_pClassicClear);
+    bind.Member("m_pVegasClear", m_pVegasClear);
+    bind.Callback("onEnd", &VQAllClearedLayer::onAnimationEnd);
+}
+
+void VQAllClearedLayer::Play(bool classic) {
+    m_pClassicClear->setVisible(classic);
+    m_pVegasClear->setVisible(!classic);
+    PlayAnimation(kAppear);
+}

@@ -1,0 +1,60 @@
+#include "Classes/View/Table/VQCollectAllLayer.h"
+
+#include "Classes/View/Table/VQGameLayerBase.h"
+#include "Classes/View/Table/VQGameLayerLogic.h"
+#include "Classes/View/VQViewManager.h"
+#include "engine/layout/TimelinePlayer.h"
+#include "libKelSDK/core/KelLog.h"
+
+namespace {
+
+constexpr int kAboveTableZ = 100000;
+
+VQGameLayerLogic& Logic() {
+    return *VQViewManager::GetInstance()->GetGameLayerLogic();
+}
+
+}  // namespace
+
+void VQCollectAllLayer::Bind(VQBindings& bind) {
+    bind.Tap("onCollectAll", &VQCollectAllLayer::onCollectAll);
+}
+
+void VQCollectAllLayer::AfterCreate() {
+    setZOrder(kAboveTableZ);
+    initHide();
+    timelines()->setCompletionCallback([this] { OnAnimationEnd(timelines()->lastCompleted()); });
+}
+
+void VQCollectAllLayer::OnAnimationEnd(const std::string& name) {
+    if (name == ANIMATION_DISAPPEAR) {
+        setVisible(false);
+    } else if (name != ANIMATION_APPEAR) {
+        KelLog(KEL_LOG_ERROR, "%s:%d, %s", __func__, __LINE__, "wrong animation name on game laoding layer.");
+    }
+}
+
+void VQCollectAllLayer::show() {
+    if (std::exchange(m_shown, true)) return;
+    setVisible(true);
+    PlayAnimation(ANIMATION_APPEAR);
+}
+
+void VQCollectAllLayer::hide() {
+    if (std::exchange(m_shown, false)) PlayAnimation(ANIMATION_DISAPPEAR);
+}
+
+void VQCollectAllLayer::initHide() {
+    m_shown = false;
+    setVisible(false);
+}
+
+bool VQCollectAllLayer::IsCanOperate() const {
+    const VQGameLayerBase* table = Logic().GetLayer();
+    return m_shown && table && table->IsCanOperate() && Logic().CanOperation();
+}
+
+void VQCollectAllLayer::onCollectAll() {
+    hide();
+    Logic().GetLayer()->AutoComplete();
+}
