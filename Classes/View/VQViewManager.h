@@ -112,17 +112,20 @@ public:
     void ShowBasicWinLayer(bool vegas, int seconds, int score, int moves);
     void ShowScratcherWin(std::int64_t baseChips, int exp, int multiplier);
 
-    // ---- Start screens, themes and stakes (VQViewManagerLobby.cpp)
+    // ---- The classic flavour's home screen (VQViewManagerHome.cpp)
 
     void ShowHomeLayer();
+    // A page for each theme of the table, the holiday theme aside.
+    void populateClassicThemes(VQStepScrollNode* carousel, bool landscape);
+    void populateVegasThemes(VQStepScrollNode* carousel, bool landscape);
+    static void populatePortraitThemes(VQStepScrollNode& carousel, const std::vector<int>& ids, bool vegas);
+    static void populateLandscapeThemes(VQStepScrollNode& carousel, const std::vector<int>& ids, bool vegas);
+
+    // ---- The lobby, themes and stakes (VQViewManagerLobby.cpp)
+
     void ShowLobbyLayer();
     // Null when the flavour or the scheme has no tile.
     engine::Handle<VQCCBThemeEntry> createThemeEntry(VQDeskSchemeType scheme);
-    // The home screen's layout brings its own tiles, so these four add none.
-    void populateClassicThemes(VQStepScrollNode*, bool) {}
-    void populateVegasThemes(VQStepScrollNode*, bool) {}
-    void populatePortraitThemes(VQStepScrollNode*, const std::vector<VQDeskSchemeType>&) {}
-    void populateLandscapeThemes(VQStepScrollNode*, const std::vector<VQDeskSchemeType>&) {}
     void populateSchemes(const std::vector<int>& ids, std::vector<VQDeskSchemeType>& schemes, bool vegas);
 
     void showUnlockNowLayer(std::shared_ptr<const THEME_DATA_ENTRY> theme, bool vegas);

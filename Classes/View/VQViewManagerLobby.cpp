@@ -16,10 +16,6 @@
 #include "Classes/View/VQViewManager.h"
 #include "libKelSDK/core/KelLog.h"
 
-void VQViewManager::ShowHomeLayer() {
-    KelLog("%s: screen not built", __func__);
-}
-
 void VQViewManager::ShowLobbyLayer() {
     VQCCBDialog::PopAndRemoveTillLevel(0);
     VQCCBDialog::Push("WorldLayer0.ccbi", "WorldLayer0_w.ccbi");

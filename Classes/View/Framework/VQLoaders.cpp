@@ -33,6 +33,7 @@
 #include "Classes/View/Table/VQScratcherWinLayer.h"
 
 // Lobby and home
+#include "Classes/View/Lobby/VQHomeLayer.h"
 #include "Classes/View/Lobby/VQLobbyLayer.h"
 #include "Classes/View/Lobby/VQWorldLayer.h"
 

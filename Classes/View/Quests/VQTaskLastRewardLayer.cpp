@@ -11,7 +11,6 @@ void VQTaskLastRewardLayer::Bind(VQBindings& bind) {
     bind.Member("m_pExpNum", m_pExpNum);
     bind.Member("m_pCrystalNum", m_pCrystalNum);
     bind.Tap("onCollect", &VQTaskLastRewardLayer::onCollect);
-    bind.BackKey(&VQTaskLastRewardLayer::onCollect);
 }
 
 void VQTaskLastRewardLayer::Init(const TASK_REWARD& reward) {

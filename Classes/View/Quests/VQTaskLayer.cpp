@@ -28,7 +28,6 @@ void VQTaskLayer::Bind(VQBindings& bind) {
     bind.Member("m_pRefreshTime", m_pRefreshTime);
     bind.Tap("onReward", &VQTaskLayer::onReward);
     bind.Tap("onClose", &VQTaskLayer::Close);
-    bind.BackKey(&VQTaskLayer::Close);
 }
 
 void VQTaskLayer::onEnter() {

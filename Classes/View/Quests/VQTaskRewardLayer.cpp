@@ -30,7 +30,6 @@ void VQTaskRewardLayer::Bind(VQBindings& bind) {
     bind.Member("m_pDisplayNode", m_pDisplayNode);
     bind.Member("m_pClaimNode", m_pClaimNode);
     bind.Tap("onOK", &VQTaskRewardLayer::Dismiss);
-    bind.BackKey(&VQTaskRewardLayer::Dismiss);
 }
 
 void VQTaskRewardLayer::InitUI(bool claimMode, const TASK_REWARD& reward) {

@@ -21,6 +21,8 @@ public:
     virtual void TouchMove(engine::Vec2 drag);
 
     int GetCount() const { return static_cast<int>(m_pages.size()); }
+    // Null when there is no such page.
+    engine::Node* GetPage(int index) const { return index >= 0 && index < GetCount() ? m_pages[index].get() : nullptr; }
     // -1 until a page has been chosen.
     int GetIndex() const { return m_index; }
     void SetChangeCallback(std::function<void()> callback) { m_onChange = std::move(callback); }
