@@ -8,6 +8,7 @@
 #include "Classes/View/Quests/VQTaskRewardLayer.h"
 #include "Classes/View/VQPopupManager.h"
 #include "tests/support/Gallery.h"
+#include "tests/support/Home.h"
 
 using testing::ElementsAre;
 using testing::IsSupersetOf;
@@ -28,6 +29,7 @@ struct QuestGame : test::Game {
                   server.addToReply(path, R"({"tasks": [)" + today + ", [102, 201, 302]]}");
               }
           }) {
+        test::reachHome(*this);
         // Far enough that no reward brings the next level.
         profile().SetCurrentLevel(40);
         test::navigator().RefreshViewValues();
