@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
+#include "Classes/BrushCore/Runtime/VQGameMessages.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/Logic/VQPlayerLevelLogic.h"
 #include "Classes/View/Framework/VQActions.h"
@@ -61,6 +62,15 @@ void VQCCBUserExp::onEnter() {
     ListenOnEvent(VQ_GAME_EVENT_VIEW_EXP_LEVEL,
                   [this](const KelEvent& event) { UpdateExp(FlyIconFor(event, "gfx/exp.ccbi")); });
     ListenOnEvent(VQ_GAME_EVENT_VIEW_VALUES_REFRESH, [this](const KelEvent&) { InitExp(); });
+}
+
+// Its screen may turn or go while the bar is growing. The levels still ahead are shown once the stack has settled.
+void VQCCBUserExp::onExit() {
+    ClearEventConnection();
+    while (m_shownLevel < ViewLevel()) {
+        const auto show = [level = ++m_shownLevel] { VQViewManager::GetInstance()->ShowLevelUp(level); };
+        VQGameRuntime::GetInstance()->GetMessages()->AddMessage(std::make_shared<VQCustomMessage>(show));
+    }
 }
 
 void VQCCBUserExp::InitExp() {

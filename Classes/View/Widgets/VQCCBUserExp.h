@@ -18,7 +18,7 @@ protected:
     void Bind(VQBindings& bind) override;
     void OnNodeLoaded() override;
     void onEnter() override;
-    void onExit() override { ClearEventConnection(); }
+    void onExit() override;
 
 private:
     void PassLevelsUpTo(int level);

@@ -2,7 +2,7 @@
 
 #include "Classes/Logic/VQRewardedVideoLogic.h"
 #include "Classes/View/Dialogs/VQConfirmLayer.h"
-#include "Classes/View/Dialogs/VQShopLayer.h"
+#include "Classes/View/Widgets/ScrollView.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/Rounds.h"
 
@@ -33,6 +33,20 @@ TEST(Rewards, Gallery) {
     for (const char* kind : {VQRewardedVideoReward::kChip, VQRewardedVideoReward::kCrystal}) {
         game.runtime().GetRewardedVideoLogic()->SetRewardKind(kind);
         gallery(game, [] { navigator().ShowRewardedVideoCollectLayer(); }, {kind, 4});
+    }
+}
+
+TEST(HowToPlay, Gallery) {
+    Game game;
+    constexpr int kPages = 4;
+    for (int page = 0; page < kPages; ++page) {
+        const auto open = [&] {
+            navigator().ShowHelp();
+            waitFor(game);
+            auto& view = dynamic_cast<ScrollView&>(*member("m_pTextNode").parent());
+            view.setContentOffset(view.minContainerOffset() * (1 - static_cast<float>(page) / (kPages - 1)));
+        };
+        gallery(game, open, {page == 0 ? "" : std::to_string(page + 1)});
     }
 }
 
