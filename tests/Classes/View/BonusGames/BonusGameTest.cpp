@@ -8,7 +8,7 @@
 #include "Classes/View/BonusGames/VQLotteryLayer.h"
 #include "Classes/View/BonusGames/VQScratcherLayer.h"
 #include "tests/support/Gallery.h"
-#include "tests/support/Rounds.h"
+#include "tests/support/Table.h"
 
 using namespace test;
 
@@ -62,14 +62,9 @@ protected:
 
     // Wins a round, and returns when its bonus game has opened.
     void win(VQMinGameType type) {
-        VQCCBDialog::PopAndRemoveTillLevel(1);
         dealOnly();
         isGameVersionFairOrigin() ? void(startVegasRound(type)) : void(startClassicRound(type));
-        // As the table does before it ends a round.
-        isGameVersionFairOrigin() ? navigator().ShowLobbyLayer() : navigator().ShowHomeLayer();
-        layAlmostCleared(game.level());
-        playRound(game.level());
-        game.level().EndGame();
+        winOnTable(game);
         wheel = type == VQ_MIN_GAME_WHEEL;
         waitFor<VQBonusGameLayer>(game);
         base = shownWin();
@@ -191,6 +186,7 @@ TEST_F(BonusGame, AGameSweptAwayStillPays) {
         navigator().PopAndRemoveTillOne();
         game.run(kLongerThanAnyGame);
         EXPECT_EQ(credited(), base * multiplier);
+        EXPECT_EQ(navigator().GetViewChips(), game.profile().GetChips());
     }
 }
 
