@@ -135,10 +135,8 @@ void VQCCBThemeEntry::EnterClassicTheme() {
 
     const auto stake = runtime.GetBetListClassicTable()->GetEntry(enterBet);
     if (m_started || !stake) return;
+    // No latch for the shop: the player comes back from it to tap this tile again.
+    if (!runtime.CanAffordBet(stake)) return VQViewManager::GetInstance()->ShowShop(true);
     m_started = true;
-    if (runtime.CanAffordBet(stake)) {
-        runtime.StartClassicGame(m_themeId, stake, m_scheme, false);
-    } else {
-        VQViewManager::GetInstance()->ShowShop(true);
-    }
+    runtime.StartClassicGame(m_themeId, stake, m_scheme, false);
 }

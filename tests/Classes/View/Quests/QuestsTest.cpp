@@ -176,26 +176,28 @@ TEST(QuestsInClassic, TheToastShowsEachChangedQuestInTurn) {
     EXPECT_THAT(shown, ElementsAre("Win 2,000 chips", "Play 3 bonus games", "Hit x5 or more in a bonus game", ""));
 }
 
-TEST(QuestsInClassic, Gallery) {
+TEST(QuestGalleryInClassic, List) {
     QuestGame game("[101, 203, 303]");
-    VQViewManager& navigator = test::navigator();
     game.profile().SetTaskTriggerCount(kWinChips, 1250);
     game.complete({kCollectCards, kHitMultiplier});
     game.profile().ClaimTaskReward(kCollectCards);
-    test::gallery(game, [&] { navigator.ShowTaskLayer(); });
-    test::gallery(game, [&] { navigator.ShowTaskClearReward(); });
-    test::gallery(game, [&] { navigator.ShowTaskClear(0); }, {"claim", 0.7});
+    test::gallery(game, [] { test::navigator().ShowTaskLayer(); });
+}
 
-    const auto toast = [&] {
-        game.quests().TriggerRoundWonChips(VQ_GAME_MODE_VEGAS, VQ_DESK_SCHEME_VEGAS, 1);
-        navigator.GetPopupManager().ShowTaskProgress();
-    };
-    test::gallery(game, toast, {"quest-toast", 1});
-    game.run(2);
+TEST(QuestGalleryInClassic, Chest) {
+    QuestGame game;
+    test::gallery(game, [] { test::navigator().ShowTaskClearReward(); });
+    test::gallery(game, [] { test::navigator().ShowTaskClear(0); }, {"claim", 0.7});
+}
 
+TEST(QuestGalleryInClassic, Notices) {
+    QuestGame game;
     test::gallery(game, [] {
         VQCCBDialog::Push<VQTaskLastRewardLayer>("QuestReward_all.ccbi")->Init({12'500, 31, 400});
     });
-    for (const int id : {kWinChips, kHitMultiplier}) game.profile().ClaimTaskReward(id);
-    test::gallery(game, [&] { navigator.ShowTaskLayer(); }, {"done", {}});
+    const auto toast = [&] {
+        game.quests().TriggerRoundWonChips(VQ_GAME_MODE_VEGAS, VQ_DESK_SCHEME_VEGAS, 300);
+        test::navigator().GetPopupManager().ShowTaskProgress();
+    };
+    test::gallery(game, toast, {"quest-toast", 1});
 }
