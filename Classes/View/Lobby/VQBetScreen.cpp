@@ -43,9 +43,9 @@ void VQBetScreen::OnEnableInput(bool enabled) {
 }
 
 void VQBetScreen::OnPlay() {
-    // A late reply of the server may have taken the stake or the theme out of its table.
+    // A late reply of the server may have taken the stake out of its table.
     const auto stake = m_pBetCircle->GetCurrentBetEntry();
-    if (!m_pBetCircle->IsCanOperation() || !stake || !FindTheme(m_vegas, m_themeId)) return;
+    if (!m_pBetCircle->IsCanOperation() || !stake) return;
     if (!VQGameRuntime::GetInstance()->CanAffordBet(stake)) return OfferChips();
     closeImpl();
     StartGame(*stake);

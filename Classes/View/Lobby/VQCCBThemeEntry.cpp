@@ -56,7 +56,7 @@ void VQCCBThemeEntry::Bind(VQBindings& bind) {
 void VQCCBThemeEntry::OnNodeLoaded() {
     for (const VQ_GAME_EVENT event : {VQ_GAME_EVENT_PLAYER_LEVEL_CHANGED, VQ_GAME_EVENT_THEME_UNLOCKED}) {
         ListenOnEvent(event, [this](const KelEvent&) {
-            if (FindTheme(m_vegas, m_themeId)) InitEntry();
+            if (m_scheme != VQ_DESK_SCHEME_INVALID) InitEntry();
         });
     }
 }

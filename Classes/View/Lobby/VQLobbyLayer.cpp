@@ -61,7 +61,8 @@ Handle<Node> MakePages(const std::vector<int>& ids, Size view) {
     float left = kPageGap;
     for (std::size_t first = 0; first < ids.size(); first += kPageCells) {
         if (first > 0) {
-            Place(*pages, VQCCBAnimNode::CreateWithCache("lobby/line.ccbi", false), {left + kPageGap / 2, view.height / 2});
+            Place(*pages, VQCCBAnimNode::CreateWithCache("lobby/line.ccbi", false),
+                  {left + kPageGap / 2, view.height / 2});
             left += kPageGap;
         }
         for (int cell = 0; cell < kPageCells; ++cell) {
@@ -129,20 +130,11 @@ void VQLobbyLayer::InitTab(ScrollView& view, VQVegasThemeType type) const {
     }
 }
 
-void VQLobbyLayer::Rebuild() {
+void VQLobbyLayer::onResized() {
+    if (!isInScene()) return;
     InitEntries();
     InitPositions();
     EnableInput(this, IsInputEnabled());
-}
-
-void VQLobbyLayer::onResized() {
-    if (isInScene()) Rebuild();
-}
-
-// A late reply may have brought another list of themes.
-void VQLobbyLayer::OnLoginSuccess() {
-    VQStartScreen::OnLoginSuccess();
-    Rebuild();
 }
 
 // ---- Tabs

@@ -15,7 +15,6 @@ public:
 
     void AfterCreate() override;
     void OnEnableInput(bool enabled) override;
-    void OnLoginSuccess() override;
 
 protected:
     void Bind(VQBindings& bind) override;
@@ -29,7 +28,6 @@ private:
     void InitTab(ScrollView& view, VQVegasThemeType type) const;
     void InitPositions();
     void NotePositions() const;
-    void Rebuild();
     void OnTab(VQVegasThemeType type);
 
     engine::Handle<ScrollView> m_pVintageNode;
