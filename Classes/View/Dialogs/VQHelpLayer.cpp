@@ -56,11 +56,15 @@ VQHelpLayer::VQHelpLayer() : VQCCBDialog(FlavourTraits()) {}
 
 void VQHelpLayer::Bind(VQBindings& bind) {
     bind.Optional("m_pTextNode", m_pTextNode);
+    bind.Optional("m_pLobbyRules", m_pLobbyRules);
+    bind.Optional("m_pClassicRules", m_pClassicRules);
     bind.Tap("Done", &VQHelpLayer::TapDone);
     bind.BackKey(&VQHelpLayer::TapDone);
 }
 
 void VQHelpLayer::AfterCreate() {
+    if (m_pLobbyRules) m_pLobbyRules->setVisible(!isGameVersionFairClassic());
+    if (m_pClassicRules) m_pClassicRules->setVisible(isGameVersionFairClassic());
     if (m_pTextNode && VQVersionConfig::s_config.translateLabels) RegisterCustomTranslate(m_pTextNode.get());
 }
 

@@ -17,4 +17,7 @@ private:
     void TapDone();
 
     engine::Handle<engine::Node> m_pTextNode;
+    // The parts of the illustrated rules that hold in one flavour only.
+    engine::Handle<engine::Node> m_pLobbyRules;
+    engine::Handle<engine::Node> m_pClassicRules;
 };

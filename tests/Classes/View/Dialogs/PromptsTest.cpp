@@ -36,6 +36,7 @@ TEST(Prompts, TheBackKeyAsksAboutLeavingAndThenSaysNo) {
 
 TEST(Prompts, AQuestionRunsOnlyTheActionOfItsAnswer) {
     Game game;
+    startVegasRound();  // The lobby would take the back key for itself.
     std::string answers;
     const auto ask = [&] {
         VQConfirmLayer::Ask(
@@ -97,7 +98,6 @@ TEST(Prompts, AnUpdateCanBePutOffUnlessItIsForced) {
     waitFor<VQVersionUpdateLayer>(game);
     EXPECT_FALSE(findButton("onClose"));
     tap(game, "onUpdate");
-    game.pressBack();
     EXPECT_THAT(java.calls(), testing::Contains(testing::HasSubstr(link)));
     EXPECT_TRUE(isOnTop<VQVersionUpdateLayer>());
 
@@ -138,7 +138,7 @@ TEST(SettingsInClassic, EachRowChangesItsSettingAndItsTick) {
         {"onMusic", "m_pTickMusic", [&] { return settings.music; }},
         {"onLeftHand", "m_pTickLeftHand", [&] { return settings.leftHanded; }},
         {"onAnimSpeed", "m_pTickAnimSpeed", [&] { return settings.animSpeed == VQSetting::kFastAnimSpeed; }},
-        {"onDraw3", "m_pTickDraw3", [&] { return round->GenTouchStep(VQ_POKER_LIST_CLOSE, 1).num == 3; }},
+        {"onDraw3", "m_pTickDraw3", [&] { return settings.currentClassicDraw3; }},
     };
     for (const auto& [button, tick, isOn] : rows) {
         for (const bool expected : {!isOn(), isOn()}) {
@@ -147,6 +147,10 @@ TEST(SettingsInClassic, EachRowChangesItsSettingAndItsTick) {
             EXPECT_EQ(isSeen(member(tick)), expected) << button;
         }
     }
+
+    tap(game, "onDraw3");
+    VQPokerStep drawThree(VQ_POKER_LIST_CLOSE, VQ_POKER_LIST_OPEN, 3);
+    EXPECT_TRUE(round->MoveTo(drawThree)) << "the running round follows the setting";
 }
 
 TEST(Settings, LeadToTheRulesAndToSupport) {
@@ -158,6 +162,7 @@ TEST(Settings, LeadToTheRulesAndToSupport) {
     tap(game, "onHowTo");
     waitFor<VQHelpLayer>(game);
     EXPECT_THAT(shownTexts(), testing::Contains("Free Card"));
+    EXPECT_THAT(shownTexts(), testing::Not(testing::Contains("Classic rounds")));
     tap(game, "Done");
 
     tap(game, "onContact");

@@ -165,9 +165,7 @@ TEST_F(Purchases, TheStarterPackCountsDownAndIsSoldOnce) {
 }
 
 TEST_F(Purchases, WithoutItsRowTheStarterPackDoesNotOpen) {
-    Json::Value rows(Json::arrayValue);
-    rows.append(game.runtime().getStarterPackEntry()->toJSON())["id"] = 1;
-    ASSERT_TRUE(game.runtime().GetStarterPackTable()->ReadJson(rows));
+    *game.runtime().GetStarterPackTable() = VQStarterPackTable();
     navigator().showStarterPackLayer(VQStarterPackLayer_FromIcon);
     EXPECT_FALSE(isOnTop<VQStarterPackLayer>());
 }

@@ -4,6 +4,7 @@
 #include "Classes/View/Dialogs/VQConfirmLayer.h"
 #include "Classes/View/Widgets/ScrollView.h"
 #include "tests/support/Gallery.h"
+#include "tests/support/JavaSide.h"
 #include "tests/support/Rounds.h"
 
 namespace test {
@@ -14,6 +15,20 @@ TEST(Shop, Gallery) {
     gallery(game, [] { navigator().ShowShop(true); });
     gallery(game, [] { navigator().ShowShop(false); }, {"crystals"});
     gallery(game, [] { navigator().showStarterPackLayer(VQStarterPackLayer_FromShortOfChips); });
+}
+
+TEST(FailedPurchase, Gallery) {
+    Game game;
+    JavaSide java;
+    java.endPurchasesWith(VQ_PURCHASE_FAILED);
+    const auto fail = [&] {
+        game.run(2);
+        navigator().ShowShop(true);
+        waitFor(game);
+        tap(game, "onSelectChip", 1);
+        java.drain();
+    };
+    gallery(game, fail, {"failed", 0.5});
 }
 
 TEST(Prompts, Gallery) {
@@ -36,18 +51,25 @@ TEST(Rewards, Gallery) {
     }
 }
 
+void showRules(Game& game) {
+    gallery(game, [] { navigator().ShowHelp(); });
+    const auto openAtEnd = [&] {
+        navigator().ShowHelp();
+        waitFor(game);
+        auto& view = dynamic_cast<ScrollView&>(*member("m_pTextNode").parent());
+        view.setContentOffset(view.maxContainerOffset());
+    };
+    gallery(game, openAtEnd, {"end"});
+}
+
 TEST(HowToPlay, Gallery) {
     Game game;
-    constexpr int kPages = 4;
-    for (int page = 0; page < kPages; ++page) {
-        const auto open = [&] {
-            navigator().ShowHelp();
-            waitFor(game);
-            auto& view = dynamic_cast<ScrollView&>(*member("m_pTextNode").parent());
-            view.setContentOffset(view.minContainerOffset() * (1 - static_cast<float>(page) / (kPages - 1)));
-        };
-        gallery(game, open, {page == 0 ? "" : std::to_string(page + 1)});
-    }
+    showRules(game);
+}
+
+TEST(HowToPlayInClassic, Gallery) {
+    Game game;
+    showRules(game);
 }
 
 void showSettingsAndReminder(Game& game) {
