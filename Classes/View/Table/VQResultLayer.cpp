@@ -20,9 +20,15 @@ void VQResultLayer::CloseMe() {
 }
 
 void VQResultLayer::HandOver(std::int64_t chips, const engine::Node& chipsFrom, const engine::Node& expFrom) {
+    m_handedOver = true;
     Close();
     VQViewManager& navigator = *VQViewManager::GetInstance();
     navigator.UpdateViewExpAndLevel(expFrom);
     if (chips > 0) navigator.DeltaViewChips(chips, chipsFrom);
     VQGameEvent(VQ_GAME_EVENT_ROUND_END_DONE).Dispatch();
+}
+
+// A result that is swept off the stack must not leave the counters behind the profile.
+void VQResultLayer::OnPopStack() {
+    if (!m_handedOver) VQViewManager::GetInstance()->RefreshViewValues();
 }

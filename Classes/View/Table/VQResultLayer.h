@@ -20,5 +20,8 @@ protected:
     void HandOver(std::int64_t chips, const engine::Node& chipsFrom, const engine::Node& expFrom);
 
 private:
+    void OnPopStack() override;
+
     bool m_closing = false;
+    bool m_handedOver = false;
 };
