@@ -1,5 +1,7 @@
 #include "Classes/View/Table/VQAllClearedLayer.h"
 
+#include "Classes/View/Framework/VQViewDef.h"
+
 void VQAllClearedLayer::Bind(VQBindings& bind) {
     bind.Member("m_pClassicClear", m_pClassicClear);
     bind.Member("m_pVegasClear", m_pVegasClear);
@@ -10,4 +12,5 @@ void VQAllClearedLayer::Play(bool classic) {
     m_pClassicClear->setVisible(classic);
     m_pVegasClear->setVisible(!classic);
     PlayAnimation(kAppear);
+    PlayInterfaceSound(classic ? "37_all_clear_classic" : "21_all_collect");
 }
