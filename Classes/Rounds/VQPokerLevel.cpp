@@ -6,6 +6,7 @@
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/Logic/VQRewardedVideoLogic.h"
 #include "Classes/Platform/VQPlatformUtil.h"
+#include "Classes/Rounds/VQPokerBasicLevel.h"
 #include "Classes/Rounds/VQPokerVegasLevel.h"
 
 namespace {
@@ -48,6 +49,10 @@ bool VQPokerLevel::Init(IStore* levelStore, std::shared_ptr<VQUserData> profile,
 
 std::shared_ptr<VQPokerVegasLevel> VQPokerLevel::GetAsVegasLevel() {
     return std::dynamic_pointer_cast<VQPokerVegasLevel>(shared_from_this());
+}
+
+std::shared_ptr<VQPokerBasicLevel> VQPokerLevel::GetAsBasicLevel() {
+    return std::dynamic_pointer_cast<VQPokerBasicLevel>(shared_from_this());
 }
 
 void VQPokerLevel::BeginRound() {

@@ -12,6 +12,7 @@
 #include "Classes/Tables/VQGameTypes.h"
 
 class IStore;
+class VQPokerBasicLevel;
 class VQPokerVegasLevel;
 class VQSetting;
 class VQUserData;
@@ -31,6 +32,7 @@ public:
     bool Init(IStore* levelStore, std::shared_ptr<VQUserData> profile, std::shared_ptr<VQSetting> settings);
     // Empty for a round of another kind.
     std::shared_ptr<VQPokerVegasLevel> GetAsVegasLevel();
+    std::shared_ptr<VQPokerBasicLevel> GetAsBasicLevel();
 
     // The saved round
 

@@ -25,6 +25,11 @@
 #include "Classes/View/Table/VQUseItemLayer.h"
 
 // Basic table and option bar
+#include "Classes/View/Dialogs/VQPokerOptionLayer.h"
+#include "Classes/View/Dialogs/VQStatisticsLayer.h"
+#include "Classes/View/Table/VQBasicGameLayer.h"
+#include "Classes/View/Table/VQPokerBarLayer.h"
+#include "Classes/View/Table/VQPokerGameOptionLayer.h"
 
 // Results
 #include "Classes/View/Table/VQAllClearedLayer.h"
