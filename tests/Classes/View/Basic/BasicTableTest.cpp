@@ -34,7 +34,7 @@ void showAlmostCleared(BasicGame& game) {
 TEST(BasicTableInBasicFlavours, AWinningDealIsPlayedIntoTheLeaderboardAndTheStatistics) {
     BasicGame game;
     game.deal("onWinningDeal");
-    playByTouch(game);
+    playRoundOnTable(game);
     waitFor<VQBasicWinLayer>(game);
     const std::string score = labelText("LabelScore");
     const int moves = game.level().move;
@@ -63,9 +63,9 @@ TEST(BasicTableInBasicFlavours, ARoundComesBackAfterARestartAndCanBeUndone) {
     const TempDir folder;
     const auto desks = SplitString(inOwnProcess([&] {
                                        BasicGame game(folder.path());
-                                       playByTouch(game, 5);
+                                       playRoundOnTable(game, 5);
                                        const std::string before = deskOf(game.level());
-                                       playByTouch(game, 1);
+                                       playRoundOnTable(game, 1);
                                        return before + "\n" + deskOf(game.level());
                                    }),
                                    '\n');
