@@ -67,6 +67,11 @@ void reorderChannels(Bitmap& bitmap) {
 
 }  // namespace
 
+void TextLayout::setLanguage(const char* tag) {
+    PangoLanguage* language = pango_language_from_string(tag);
+    if (language != pango_context_get_language(sharedContext())) pango_context_set_language(sharedContext(), language);
+}
+
 TextLayout::TextLayout(const std::string& text, const TextStyle& style, float wrapWidth)
     : m_layout(pango_layout_new(sharedContext()), g_object_unref), m_style(style) {
     constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};

@@ -11,6 +11,10 @@ namespace engine {
 // Lengths are points, from the lower left corner of size().
 class TextLayout {
 public:
+    // A tag such as "ja" or "zh-cn", for the texts laid out from now on: these languages share characters but not
+    // their shapes.
+    static void setLanguage(const char* tag);
+
     // A `wrapWidth` of 0 breaks lines only where the text does.
     TextLayout(const std::string& text, const TextStyle& style, float wrapWidth);
 

@@ -8,6 +8,7 @@
 #include "Classes/View/Framework/VQLabel.h"
 #include "Classes/View/Framework/VQViewDef.h"
 #include "Classes/View/Widgets/VQFixWidthLabel.h"
+#include "engine/graphics/TextLayout.h"
 #include "libKelSDK/core/KelLog.h"
 
 using engine::Node;
@@ -18,6 +19,13 @@ constexpr const char* kCustomTextId = "custom_translate_node";
 
 bool IsTranslating() {
     return VQVersionConfig::s_config.translateLabels;
+}
+
+// Only the languages that are written with Chinese characters need telling apart.
+const char* LanguageTag(const std::string& language) {
+    if (language == "Chs") return "zh-cn";
+    if (language == "Cht") return "zh-tw";
+    return language == "Jp" ? "ja" : "en";
 }
 
 // Null for a node that is no label.
@@ -94,6 +102,7 @@ void VQCCBDialog::SetLocalString(Node* label, const std::string& textId, const T
 
 void VQCCBDialog::TranslateDialog(const std::string& language) {
     if (!IsTranslating()) return;
+    engine::TextLayout::setLanguage(LanguageTag(language));
     for (const auto& [address, translation] : std::map(m_translations)) {
         Node* node = translation.node.get();
         if (!node) {

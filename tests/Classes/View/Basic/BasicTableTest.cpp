@@ -1,6 +1,6 @@
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/View/Table/VQBasicWinLayer.h"
-#include "libKelSDK/core/KelString.h"
+#include "Classes/View/Table/VQTableSupport.h"
 #include "tests/Classes/View/Basic/BasicGame.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Process.h"
