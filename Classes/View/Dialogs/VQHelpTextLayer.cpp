@@ -75,7 +75,8 @@ void VQHelpTextLayer::PointAt(const Rect& anchor) {
                               above ? arrow.y : arrow.y - bubble.height / kUnitsPerPoint});
     m_pArrow->setPosition(m_pBackNode->toLocal(arrow));
     m_pArrow->setScaleY(std::abs(m_pArrow->scale().y) * (above ? 1 : -1));
-    m_pArrow->setSkew({left ? kArrowSkew : -kArrowSkew, 0});
+    // It leans back towards the anchor. A skew applies after the flip, which reverses it.
+    m_pArrow->setSkew({left == above ? kArrowSkew : -kArrowSkew, 0});
 }
 
 // The button has moved away from under the arrow.

@@ -12,6 +12,8 @@ public:
 
     void AfterCreate() override;
     void OnLoad() override;
+    // It can be dismissed while it is still fading in.
+    bool IsCanOperate() const override { return IsTopDialog(); }
     void InitWithNewRootSize(engine::Size size) override;
     bool onTouchBegan(const engine::Touch& touch) override;
 

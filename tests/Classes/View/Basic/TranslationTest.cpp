@@ -24,8 +24,7 @@ struct Screen {
     std::function<void()> open;
 };
 
-// Everything that a basic flavour can show over its table.
-std::vector<Screen> screensOf(BasicGame& game) {
+std::vector<Screen> ownScreens(BasicGame& game) {
     const auto tip = [&game](const char* key, const char* button) {
         return [&game, key, button] { VQHelpTextLayer::Show(key, game.bar(button), false); };
     };
@@ -38,15 +37,23 @@ std::vector<Screen> screensOf(BasicGame& game) {
         {"", [&] { game.choose("TapButtonGame"); }},
         {"", [] { VQCCBDialog::Push("Statistics.ccbi"); }},
         {"", [] { navigator().ShowLanguageLayer(); }},
+        {"first", tip("option", "Option")},
+        {"last", tip("undo", "Undo")},
+    };
+}
+
+// With the prompts and the result, which have galleries of their own in English.
+std::vector<Screen> screensOf(BasicGame& game) {
+    std::vector<Screen> screens = {
         {"", [] { navigator().ShowWelcomeLayer(); }},
         {"", [] { navigator().ShowBasicWinLayer(false, 187, 1734, 112); }},
         {"", [] { navigator().showExitLayer(); }},
         {"", [] { VQCCBDialog::Push("LikeUs.ccbi"); }},
         {"vegas", [] { VQConfirmLayer::Ask("TID_UI_DO YOU REALLY WANT TO RESET VEGAS", {}); }},
         {"statistics", [] { VQConfirmLayer::Ask("TID_UI_DO YOU REALLY WANT TO RESET STATISTICS", {}); }},
-        {"first", tip("option", "Option")},
-        {"last", tip("undo", "Undo")},
     };
+    for (Screen& screen : ownScreens(game)) screens.push_back(std::move(screen));
+    return screens;
 }
 
 void chooseLanguage(BasicGame& game, int index) {
@@ -138,14 +145,14 @@ INSTANTIATE_TEST_SUITE_P(, EveryLanguageInBasicFlavours, testing::Range<int>(0, 
 
 TEST(BasicGalleryInBasicFlavours, NewPlayer) {
     BasicGame game;
-    for (const Screen& screen : screensOf(game)) gallery(game, screen.open, {screen.variant});
+    for (const Screen& screen : ownScreens(game)) gallery(game, screen.open, {screen.variant});
 }
 
 // One language for each kind of trouble: long words, Cyrillic, no spaces, and right to left.
 class TranslatedGalleryInBasicFlavours : public testing::TestWithParam<int> {};
 
 TEST_P(TranslatedGalleryInBasicFlavours, ExperiencedPlayer) {
-    setenv("GALLERY_SIZES", "640x960 960x640", false);
+    setenv("GALLERY_SIZES", "480x720 720x480", false);
     BasicGame game;
     makeExperienced(game);
     chooseLanguage(game, GetParam());
