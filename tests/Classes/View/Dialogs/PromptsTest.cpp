@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/BrushCore/Runtime/VQUtil.h"
+#include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/View/Dialogs/VQConfirmLayer.h"
 #include "Classes/View/Dialogs/VQExitLayer.h"
 #include "Classes/View/Dialogs/VQHelpLayer.h"
@@ -153,6 +154,16 @@ TEST(SettingsInClassic, EachRowChangesItsSettingAndItsTick) {
     EXPECT_TRUE(round->MoveTo(drawThree)) << "the running round follows the setting";
 }
 
+TEST(HelpInEveryFlavour, OpensWithTheRulesOfThatFlavourAndCloses) {
+    Game game;
+    navigator().ShowHelp();
+    waitFor<VQHelpLayer>(game);
+    EXPECT_THAT(shownTexts(), testing::Contains("Free Card").Times(isBasic() ? 0 : 1));
+    EXPECT_THAT(shownTexts(), testing::Contains("Classic rounds").Times(isGameVersionFairClassic() ? 1 : 0));
+    tap(game, "Done");
+    EXPECT_FALSE(isOnTop<VQHelpLayer>());
+}
+
 TEST(Settings, LeadToTheRulesAndToSupport) {
     Game game;
     JavaSide java;
@@ -161,8 +172,6 @@ TEST(Settings, LeadToTheRulesAndToSupport) {
     EXPECT_FALSE(findButton("onDraw3"));
     tap(game, "onHowTo");
     waitFor<VQHelpLayer>(game);
-    EXPECT_THAT(shownTexts(), testing::Contains("Free Card"));
-    EXPECT_THAT(shownTexts(), testing::Not(testing::Contains("Classic rounds")));
     tap(game, "Done");
 
     tap(game, "onContact");
