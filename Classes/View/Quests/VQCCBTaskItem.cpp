@@ -66,6 +66,7 @@ void VQCCBTaskItem::ShowProgress(const VQTaskItem& quest) {
     const float done =
         target > 0 ? static_cast<float>(std::max<std::int64_t>(current, 0)) / static_cast<float>(target) : 1;
     m_pProgressBar->setRelativeSize({{done, 1}, {}});
+    m_pProgressBar->setVisible(done > 0);  // a clip without a size would hide nothing
 }
 
 void VQCCBTaskItem::onClaim() {

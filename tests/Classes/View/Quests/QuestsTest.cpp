@@ -73,6 +73,7 @@ TEST(QuestsInClassic, RowsShowEachQuestsState) {
     EXPECT_THAT(test::shownTexts(test::member("m_pTaskItem1")), IsSupersetOf({"Collect 60 cards", "0/60"}));
     EXPECT_THAT(test::shownTexts(test::member("m_pTaskItem2")), IsSupersetOf({"VEGAS", "1.5K/2.0K"}));
     EXPECT_FALSE(sees("m_pTaskItem1/m_pVegasNode"));
+    EXPECT_FALSE(sees("m_pTaskItem1/m_pProgressBar"));
     EXPECT_FALSE(sees("m_pTaskItem3"));
     EXPECT_EQ(test::findButton("onClaim"), nullptr);
 
