@@ -252,6 +252,8 @@ Ref VQCCBDialog::PopDialog() {
     popped->Unstack();
 
     if (const Ref top = GetTopDialog()) {
+        // Under a screen that covers it, the dim layer would only cost a fill in every frame.
+        if (TheStage().stack.size() == 1 && !top->m_dimWanted) TheStage().dim->setVisible(false);
         top->OnEnableInput(true);
         top->OnResumeTop();
     } else {

@@ -29,7 +29,6 @@ void VQPokerWinLayer::Bind(VQBindings& bind) {
     bind.Member("m_pMultyNode", m_pMultyNode);
     bind.Tap("onCollect", &VQPokerWinLayer::OnCollect);
     bind.Tap("onClose", &VQPokerWinLayer::OnClose);
-    bind.BackKey(&VQPokerWinLayer::OnClose);
 }
 
 void VQPokerWinLayer::InitUI(std::int64_t base, int exp, int multiplier, bool withMultiplier) {

@@ -39,11 +39,11 @@ TEST_F(Results, TheMultipliedWinCountsUpOnceHoweverOftenItIsCollected) {
     EXPECT_EQ(gainOnceClosed(), 7'500'000'000);
 }
 
-TEST_F(Results, ALossNeverLowersTheCounterAndTheBackKeyClosesIt) {
+TEST_F(Results, ALossNeverLowersTheCounter) {
     test::navigator().ShowSuccessLayer(-20, 10, 1, false);
     test::waitFor<VQPokerWinLayer>(game);
     EXPECT_FALSE(test::isSeen(test::member("m_pMultyNode")));
-    game.pressBack();
+    test::tap(game, "onClose");
     EXPECT_EQ(gainOnceClosed(), 0);
 }
 
