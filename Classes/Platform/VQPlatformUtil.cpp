@@ -18,6 +18,7 @@ IPlatformCallback* s_platformCallback = nullptr;
 
 std::string VQPlatformUtil::GetOpenUDID() {
     const auto id = kActivity.call<std::string>("androidId");
+    // A device whose identifier is null still gets a key, so that its database is enciphered.
     return id.found ? KelCrypto::CalcMD5(id.valueOr("")) : "";
 }
 

@@ -4,8 +4,19 @@
 
 #include <json/reader.h>
 
-std::optional<Json::Value> KelParseJson(const std::string& text) {
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+namespace {
+
+// Far beyond any document of ours, and far short of what the stack can take.
+constexpr int kMaxNesting = 64;
+
+}  // namespace
+
+std::optional<Json::Value> KelParseJson(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    Json::CharReaderBuilder builder;
+    builder["stackLimit"] = kMaxNesting;
+    builder["failIfExtra"] = true;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {
         Json::Value value;
         if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) return value;

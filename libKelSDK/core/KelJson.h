@@ -3,13 +3,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include <json/value.h>
 
-// Comments are allowed.
-std::optional<Json::Value> KelParseJson(const std::string& text);
+// Nothing unless the whole text is one value, not nested absurdly deep. Comments are allowed.
+std::optional<Json::Value> KelParseJson(std::string_view text);
 
 // Null unless `object` is an object that has the member.
 const Json::Value& KelJsonMember(const Json::Value& object, const char* key);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 
 class KelPlatformUtil {
 public:
+    // Defined by the platform that is linked in.
+    static std::unique_ptr<KelPlatformUtil> Create();
+
     virtual ~KelPlatformUtil() = default;
 
     // The device. The user id is 32 hexadecimal digits that stay the same for a device.

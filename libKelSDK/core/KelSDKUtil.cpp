@@ -2,9 +2,9 @@
 
 #include "libKelSDK/core/KelImmortal.h"
 #include "libKelSDK/core/KelLog.h"
+#include "libKelSDK/core/KelPlatformUtil.h"
 #include "libKelSDK/core/ads/KelAdController.h"
 #include "libKelSDK/core/thread/KelMessageQueue.h"
-#include "libKelSDK/platform/android/KelPlatformUtilAndroid.h"
 
 KelSDKUtil* KelSDKUtil::getInstance() {
     return &KelImmortal<KelSDKUtil>();
@@ -14,7 +14,7 @@ KelSDKUtil* KelSDKUtil::getInstance() {
 KelSDKUtil::KelSDKUtil()
     : m_messageQueue(std::make_unique<KelMessageQueue>()),
       m_adController(std::make_unique<KelAdController>()),
-      m_platform(std::make_unique<KelPlatformUtilAndroid>()) {}
+      m_platform(KelPlatformUtil::Create()) {}
 
 KelSDKUtil::~KelSDKUtil() = default;
 

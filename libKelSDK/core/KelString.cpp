@@ -39,8 +39,10 @@ std::string ConvertToStr(int n) {
 
 std::string SecondsToString(int seconds) {
     const int s = std::max(seconds, 0);
-    const std::string clock = FormatStr("%02d:%02d:%02d", s % kDay / kHour, s % kHour / kMinute, s % kMinute);
-    return s < kDay ? clock : FormatStr("%dd %s", s / kDay, clock.c_str());
+    const int hours = s % kDay / kHour;
+    const int minutes = s % kHour / kMinute;
+    if (s < kDay) return FormatStr("%02d:%02d:%02d", hours, minutes, s % kMinute);
+    return FormatStr("%dd %02d:%02d:%02d", s / kDay, hours, minutes, s % kMinute);
 }
 
 const char* LocalizedStr(const char* text) {

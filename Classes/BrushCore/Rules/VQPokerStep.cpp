@@ -3,12 +3,17 @@
 #include "Classes/BrushCore/Storage/JsonFields.h"
 
 void VQPokerMoveBase::Fields(JsonFields& field) {
+    if (field.IsReading()) {
+        start = end = VQ_POKER_LIST_CLOSE;
+        num = 0;
+    }
     field("start", start);
     field("end", end);
     field("num", num);
 }
 
 void VQPokerStep::Fields(JsonFields& field) {
+    if (field.IsReading()) *this = {};
     VQPokerMoveBase::Fields(field);
     field("visibleChange", visibleChange);
     field("stepExtraAction", stepExtraAction);
@@ -30,6 +35,7 @@ VQPokerStep VQPokerStep::Reversed() const {
 
 void VQPokerMoveStep::Fields(JsonFields& field) {
     VQPokerMoveBase::Fields(field);
+    if (field.IsReading()) indexStart = indexEnd = 0;
     field("indexStart", indexStart);
     field("indexEnd", indexEnd);
 }

@@ -31,6 +31,10 @@ std::string AskText(const char* method, const char* fallback) {
 
 }  // namespace
 
+std::unique_ptr<KelPlatformUtil> KelPlatformUtil::Create() {
+    return std::make_unique<KelPlatformUtilAndroid>();
+}
+
 std::string KelPlatformUtilAndroid::GetUniqueUserId() const {
     return KelCrypto::CalcMD5(GetAndroidId());
 }

@@ -8,6 +8,7 @@
 #include "Classes/Tables/BetEntry.h"
 #include "tests/support/Cards.h"
 #include "tests/support/Game.h"
+#include "tests/support/Rounds.h"
 
 namespace {
 
@@ -74,6 +75,26 @@ TEST_F(QuestsInClassic, TheOtherKindsCountOnlyWhatMeetsTheirTerms) {
     for (const int stake : {0, 2, 3, 4, int{VQ_BET_ID_SPECIAL}}) quests().TriggerBet(kScheme, stake);
     game->runtime().GetRewardLogic()->ClaimBonus();
     EXPECT_THAT(counts(), ElementsAre(250, 2, 1, 3, 1));
+}
+
+TEST_F(QuestsInClassic, BothKindsOfRoundReportWhatCountsForThem) {
+    start("[[2, 6, 7, 8, 10, 12], []]");
+    game->profile().IncreaseChips(100000);
+    const auto vegas = test::startVegasRound(VQ_MIN_GAME_WHEEL, 3);
+    test::layDesk(*vegas, {{6, "2S AS"}});
+    test::playRound(*vegas, 2);
+    vegas->AfterUseItem(VQ_MERCHANDISE_FREE_CARD, true);
+    vegas->EndGame();
+    vegas->AcceptMinGameMult(5);
+    const int64_t won = 5 * vegas->GetEarnChips();
+    EXPECT_THAT(counts(), ElementsAre(2, won, 1, 1, 1, 0));
+
+    const auto classic = test::startClassicRound(VQ_MIN_GAME_WHEEL, 3);
+    test::layAlmostCleared(*classic);
+    test::playRound(*classic);
+    classic->EndGame();
+    classic->AcceptMinGameMult(5);
+    EXPECT_THAT(counts(), ElementsAre(52, won, 2, 1, 1, 1));
 }
 
 TEST_F(QuestsInClassic, RewardsArePaidOnceAndOnlyWhenEarned) {

@@ -16,6 +16,9 @@ using Activity = test::JavaFixture;
 TEST_F(Activity, KeysTheDatabaseWithTheDeviceId) {
     std::string id;
     std::ifstream(jvm.dataFolder() / "device-id") >> id;
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(jvm.dataFolder() / "device-id").permissions(),
+              perms::owner_read | perms::owner_write);
     EXPECT_EQ(VQPlatformUtil::GetDBPassword(), KelCrypto::CalcMD5(id));
     EXPECT_EQ(sdk.GetUniqueUserId(), VQPlatformUtil::GetOpenUDID());
     java.remove("androidId");

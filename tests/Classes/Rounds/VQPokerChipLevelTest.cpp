@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "Classes/Analytics/VQTrackingEvents.h"
 #include "Classes/BrushCore/Player/VQDynConfig.h"
 #include "Classes/BrushCore/Rules/VQLevelFactory.h"
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
@@ -129,6 +130,35 @@ TEST_F(VegasRound, WithoutAWinGivesExperienceOrElseMovesStraightOn) {
         EXPECT_EQ(game.profile().GetCurrentExp(), kExp);
         EXPECT_EQ(roundsDone, consoled ? 0 : 1);
     }
+}
+
+TEST_F(VegasRound, TellsTrackersOfItsBeginAndEnd) {
+    std::string course;
+    KelEventListener tracker;
+    tracker.ListenOnEvent(VQ_TRACKING_EVENT_LEVEL_BEGIN, [&](const KelEvent& event) {
+        const auto& begin = static_cast<const VQLevelBeginTrackingEvent&>(event);
+        course += begin.mode + ", draw " + std::to_string(begin.draw);
+    });
+    tracker.ListenOnEvent(VQ_TRACKING_EVENT_LEVEL_END, [&](const KelEvent& event) {
+        course += ", home " + std::to_string(static_cast<const VQLevelEndTrackingEvent&>(event).cards);
+    });
+    const auto level = test::startVegasRound(VQ_MIN_GAME_NONE, 1, true);
+    test::layAlmostCleared(*level);
+    level->EndGame();
+    EXPECT_EQ(course, "vegas, draw 3, home 48");
+}
+
+TEST_F(VegasRound, LeadsToTheRatePromptFromLevelThreeAndOnceTheStakeIsBack) {
+    const auto level = test::startVegasRound(VQ_MIN_GAME_WHEEL);
+    const int64_t half = level->betEntry->getBetCount() / 2;
+    edit(*level, [&](Json::Value& saved) { saved["earnChip"] = half; });
+    earnLittleExp(*level);
+    game.profile().SetCurrentLevel(3);
+    EXPECT_FALSE(level->CanShowRateOnEnd());
+    level->AcceptMinGameMult(2);
+    EXPECT_TRUE(level->CanShowRateOnEnd());
+    game.profile().SetCurrentLevel(2);
+    EXPECT_FALSE(level->CanShowRateOnEnd());
 }
 
 TEST_F(VegasRound, UndoTakesBackOneStepAndItsChips) {

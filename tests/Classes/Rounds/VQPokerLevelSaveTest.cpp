@@ -143,19 +143,28 @@ TEST_F(SavedRoundInClassic, DrawsAsTheSettingSaysNow) {
 
 TEST(RestartInClassic, TheNextProcessPlaysTheRoundOnAndIsPaidForIt) {
     const test::TempDir folder;
-    const std::string left = test::inOwnProcess([&] {
+    std::string left = test::inOwnProcess([&] {
         test::Game game(folder.path());
         test::dealOnly();
-        const auto level = test::startClassicRound();
-        test::playRound(*level, 33);
-        return level->toJSONStream();
+        return test::startClassicRound()->toJSONStream();
     });
+    const auto expectAsLeft = [&](test::Game& game) {
+        ASSERT_TRUE(game.runtime().GetCurrentLevel());
+        for (const char* key : {"deskLogic", "historySteps", "betEntry", "score", "move", "playLevelFlag"}) {
+            EXPECT_EQ(ParseJson(game.level().toJSONStream())[key], ParseJson(left)[key]) << key;
+        }
+    };
+    for (const int moves : {1, 32}) {
+        left = test::inOwnProcess([&] {
+            test::Game game(folder.path());
+            expectAsLeft(game);
+            test::playRound(game.level(), moves);
+            return game.level().toJSONStream();
+        });
+    }
 
     test::Game game(folder.path());
-    ASSERT_TRUE(game.runtime().GetCurrentLevel());
-    for (const char* key : {"deskLogic", "historySteps", "betEntry", "score", "move", "playLevelFlag"}) {
-        EXPECT_EQ(ParseJson(game.level().toJSONStream())[key], ParseJson(left)[key]) << key;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectAsLeft(game));
     const int64_t chips = game.profile().GetChips();
     test::playRound(game.level());
     game.runtime().EndGame();

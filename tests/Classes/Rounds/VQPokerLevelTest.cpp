@@ -66,6 +66,16 @@ TEST_F(Round, TouchesAndRefusedMoves) {
     EXPECT_EQ(store.writes, writes);
 }
 
+TEST_F(Round, AStepThatIsPlayedAgainTurnsNoCardDown) {
+    const auto level = runningBasicRound();
+    test::layDesk(*level, {{6, "-4D 7H"}, {7, "8C"}});
+    VQPokerStep step = level->GenTouchStep(VQ_POKER_LIST_DESK_1, 1);
+    ASSERT_TRUE(level->MoveTo(step));
+    level->Undo();
+    ASSERT_TRUE(level->MoveTo(step));
+    EXPECT_EQ(textOf(level->GetPokerList(VQ_POKER_LIST_DESK_2)), "8C 7H");
+}
+
 TEST_F(Round, AWholeGameCanBeUndone) {
     game.settings().currentClassicDraw3 = true;
     const auto level = runningBasicRound();

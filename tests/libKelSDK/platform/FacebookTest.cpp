@@ -97,6 +97,33 @@ TEST_F(Facebook, TurnsTypesIntoCodes) {
     Report("sendRequestCallback", 2, "no");
 }
 
+TEST_F(Facebook, RoutesEachCallbackToItsOwnOperation) {
+    EXPECT_CALL(delegate, OnStoryResult(304, "m"));
+    EXPECT_CALL(delegate, OnDeleteRequestResult(800, "a", "b"));
+    EXPECT_CALL(delegate, OnPublishPermission(true));
+    EXPECT_CALL(delegate, OnInvitableFriendsResult(651, "Get invitable friends info success", Pointee(SizeIs(1))));
+    EXPECT_CALL(delegate, OnLogout(1, "m"));
+    EXPECT_CALL(delegate, OnCustomStory(2, "m"));
+    EXPECT_CALL(delegate, OnShare(4, "m"));
+    EXPECT_CALL(delegate, OnSessionStateChange(1, "m", 7));
+    EXPECT_CALL(delegate, OnDeleteRequests(1, "m", "t"));
+    EXPECT_CALL(delegate, OnSendRequest(1, "m", Pointee(ElementsAre("a", "b"))));
+    EXPECT_CALL(delegate, OnUserDetail(0, "m", IsNull()));
+    EXPECT_CALL(delegate, OnFriends(1, "m", Pointee(IsEmpty())));
+    Report("postCustomStroyCallback", true, "m");
+    Report("deleteRequestCallback", false, "a", "b");
+    Report("publishPermissionCallback", true);
+    Report("invitableFriendsCallback", true, R"({"data": [{"id": "1"}]})");
+    Report("nativeCallbackLogout", 1, "m");
+    Report("nativeCallbackCustomStory", 2, "m");
+    Report("nativeCallbackShare", 4, "m");
+    Report("nativeCallbackSessionStateChange", 1, "m", 7);
+    Report("nativeCallbackDeleteRequests", 1, "m", "t");
+    Report("nativeCallbackSendRequest", 1, "m", "a,b");
+    Report("nativeCallbackUserDetail", 0, "m", "{}");
+    Report("nativeCallbackFriends", 1, "m", R"({"data": []})");
+}
+
 TEST_F(Facebook, ReadsRecords) {
     KelSocialUserInfo user;
     Delegate::Requests requests;
@@ -131,6 +158,9 @@ TEST_F(FacebookThreaded, CallsNothingOnceTheObjectIsGone) {
     facebook.reset();
     reporter.join();
     Report("nativeCallbackLogin", 1, "too late");
+
+    facebook.emplace().SetDelegate(&delegate);
+    Report("nativeCallbackLogin", 1, "meant for the object before");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "libKelSDK/platform/android/social/KelSocialFacebookImplAndroid.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -21,6 +22,12 @@ LiveObjects& Live() {
     return KelImmortal<LiveObjects>();
 }
 
+// Not the object's address, which a later object may get, and with it the late replies that were meant for this one.
+int64_t NewHandle() {
+    static std::atomic<int64_t> last{0};
+    return ++last;
+}
+
 }  // namespace
 
 KelFacebookDelegate* _getDelegate(int64_t handle) {
@@ -33,13 +40,13 @@ std::unique_ptr<KelSocialFacebookImpl> KelSocialFacebookImpl::Create() {
     return std::make_unique<KelSocialFacebookImplAndroid>();
 }
 
-KelSocialFacebookImplAndroid::KelSocialFacebookImplAndroid() {
-    kJava.call("Native_SetPtr", Handle());
+KelSocialFacebookImplAndroid::KelSocialFacebookImplAndroid() : m_handle(NewHandle()) {
+    kJava.call("Native_SetPtr", m_handle);
 }
 
 KelSocialFacebookImplAndroid::~KelSocialFacebookImplAndroid() {
     const std::lock_guard lock(Live().mutex);
-    Live().delegates.erase(Handle());
+    Live().delegates.erase(m_handle);
 }
 
 void KelSocialFacebookImplAndroid::WithDelegate(int64_t handle,
@@ -50,7 +57,7 @@ void KelSocialFacebookImplAndroid::WithDelegate(int64_t handle,
 
 void KelSocialFacebookImplAndroid::SetDelegate(KelFacebookDelegate* delegate) {
     const std::lock_guard lock(Live().mutex);
-    Live().delegates[Handle()] = delegate;
+    Live().delegates[m_handle] = delegate;
 }
 
 void KelSocialFacebookImplAndroid::Login() {

@@ -36,7 +36,7 @@ public:
     void DeleteRequests(const std::vector<std::string>& requestIds) override;
 
 private:
-    int64_t Handle() const { return reinterpret_cast<intptr_t>(this); }
+    const int64_t m_handle;
 };
 
 // Null for a handle whose object is gone or has no delegate.

@@ -131,6 +131,8 @@ TEST(Step, JsonFormAndValidity) {
     ASSERT_TRUE(step.Parse(json));
     EXPECT_TRUE(step.IsValid());
     EXPECT_EQ(step.toJSON(), json);
+    ASSERT_TRUE(step.Parse(ParseJson("{}")));
+    EXPECT_EQ(step.toJSON(), VQPokerStep().toJSON());
     EXPECT_FALSE(VQPokerStep(pile(6), pile(6), 1).IsValid());
 
     VQPokerCard card;

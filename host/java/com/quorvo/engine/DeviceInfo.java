@@ -6,6 +6,7 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.nio.file.StandardOpenOption;
 import java.util.Locale;
 import java.util.UUID;
 
@@ -51,10 +52,11 @@ public final class DeviceInfo {
         landscape = width > height;
     }
 
-    // Written aside and then renamed, so that a crash cannot leave half an identifier.
+    // The database is lost with it, so it is on the disk whole before it gets its name. Like any temporary file it is
+    // for its owner's eyes only.
     private static void createId(Path file) throws IOException {
-        Path draft = file.resolveSibling(ID_FILE + ".new");
-        Files.writeString(draft, UUID.randomUUID().toString().replace("-", "") + "\n");
+        Path draft = Files.createTempFile(file.getParent(), ID_FILE, ".new");
+        Files.writeString(draft, UUID.randomUUID().toString().replace("-", "") + "\n", StandardOpenOption.SYNC);
         Files.move(draft, file, StandardCopyOption.ATOMIC_MOVE);
     }
 }
