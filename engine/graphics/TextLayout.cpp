@@ -72,6 +72,17 @@ void TextLayout::setLanguage(const char* tag) {
     if (language != pango_context_get_language(sharedContext())) pango_context_set_language(sharedContext(), language);
 }
 
+bool TextLayout::isRightToLeft(const std::string& text) {
+    if (!g_utf8_validate(text.c_str(), -1, nullptr)) return false;
+    for (const char* next = text.c_str(); *next; next = g_utf8_next_char(next)) {
+        const gunichar letter = g_utf8_get_char(next);
+        if (!g_unichar_isalpha(letter)) continue;
+        const GUnicodeScript script = g_unichar_get_script(letter);
+        return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW;
+    }
+    return false;
+}
+
 TextLayout::TextLayout(const std::string& text, const TextStyle& style, float wrapWidth)
     : m_layout(pango_layout_new(sharedContext()), g_object_unref), m_style(style) {
     constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};

@@ -14,6 +14,8 @@ public:
     // A tag such as "ja" or "zh-cn", for the texts laid out from now on: these languages share characters but not
     // their shapes.
     static void setLanguage(const char* tag);
+    // Whether its first letter is of a script that runs from right to left.
+    static bool isRightToLeft(const std::string& text);
 
     // A `wrapWidth` of 0 breaks lines only where the text does.
     TextLayout(const std::string& text, const TextStyle& style, float wrapWidth);

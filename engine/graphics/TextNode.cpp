@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/TextLayout.h"
 #include "engine/layout/Property.h"
 
 namespace engine {
@@ -154,7 +155,9 @@ void TextNode::draw(Renderer& renderer, const DrawState& state) {
     const float reach = m_style.fontSize;  // of outlines, shadows and accents
     const Rect around = Rect::around(size().center(), {size().width + reach, size().height + reach});
     if (m_textSize.width <= 0 || !renderer.canSee(state, around)) return;
-    const Vec2 share{alignedShare(m_style.align), 1 - static_cast<int>(m_verticalAlign) / 2.0f};
+    Vec2 share{alignedShare(m_style.align), 1 - static_cast<int>(m_verticalAlign) / 2.0f};
+    // "Left" is where lines begin, in the box as among the lines themselves.
+    if (m_box.width > 0 && TextLayout::isRightToLeft(m_text)) share.x = 1 - share.x;
     const Vec2 corner = (size().extent() - m_textSize.extent()).scaled(share);
     const Transform placed = Transform::translation(corner) * Transform::scaling({m_shrink, m_shrink});
     drawText(renderer, {state.transform * placed, state.color}, m_wrapWidth);
