@@ -59,7 +59,7 @@ void VQViewManager::ShowBasicLeaderboard() {
 }
 
 void VQViewManager::ShowHelp() {
-    if (isBasic()) {
+    if (isGameVersionBasic()) {
         VQCCBDialog::Push("Help.ccbi", "Help_w.ccbi");
     } else {
         VQCCBDialog::Push("Howtoplay.ccbi", "Howtoplay_w.ccbi");

@@ -58,6 +58,7 @@ void VQHelpLayer::Bind(VQBindings& bind) {
     bind.Optional("m_pTextNode", m_pTextNode);
     bind.Optional("m_pLobbyRules", m_pLobbyRules);
     bind.Optional("m_pClassicRules", m_pClassicRules);
+    bind.Optional("m_pHowToTitle", m_pHowToTitle);
     bind.Tap("Done", &VQHelpLayer::TapDone);
     bind.BackKey(&VQHelpLayer::TapDone);
 }
@@ -65,7 +66,11 @@ void VQHelpLayer::Bind(VQBindings& bind) {
 void VQHelpLayer::AfterCreate() {
     if (m_pLobbyRules) m_pLobbyRules->setVisible(!isGameVersionFairClassic());
     if (m_pClassicRules) m_pClassicRules->setVisible(isGameVersionFairClassic());
-    if (m_pTextNode && VQVersionConfig::s_config.translateLabels) RegisterCustomTranslate(m_pTextNode.get());
+    if (!m_pTextNode || !VQVersionConfig::s_config.translateLabels) return;
+    // The layout's own text is about to be replaced, and must not be looked up in the string table.
+    m_pTextNode->removeAllChildren();
+    RegisterCustomTranslate(m_pTextNode.get());
+    if (m_pHowToTitle) SetLocalString(m_pHowToTitle.get(), "TID_UI_HOW TO PLAY:");
 }
 
 bool VQHelpLayer::CustomTranslate(Node* node, const std::string& language) {

@@ -17,6 +17,7 @@ private:
     void TapDone();
 
     engine::Handle<engine::Node> m_pTextNode;
+    engine::Handle<engine::Node> m_pHowToTitle;
     // The parts of the illustrated rules that hold in one flavour only.
     engine::Handle<engine::Node> m_pLobbyRules;
     engine::Handle<engine::Node> m_pClassicRules;

@@ -164,6 +164,14 @@ TEST(HelpInEveryFlavour, OpensWithTheRulesOfThatFlavourAndCloses) {
     EXPECT_FALSE(isOnTop<VQHelpLayer>());
 }
 
+TEST(HowToPlayInBasicLandscape, HasATranslatedTitle) {
+    Game game;
+    game.settings().language = "Fr";
+    navigator().ShowHelp();
+    waitFor<VQHelpLayer>(game);
+    EXPECT_EQ(labelText("m_pHowToTitle"), "Comment jouer");
+}
+
 TEST(Settings, LeadToTheRulesAndToSupport) {
     Game game;
     JavaSide java;
