@@ -1,4 +1,5 @@
 #include "tests/Classes/Rounds/RoundFixture.h"
+#include "tests/support/Table.h"
 
 namespace {
 
@@ -185,7 +186,8 @@ TEST_F(BasicRoundInBasic, IsPlayedToItsEndAndReported) {
     test::dealOnly();
     const int64_t chips = game.profile().GetChips();
     const auto level = test::startBasicRound();
-    level->Update(100);
+    test::waitForRest(game);  // The timer stands still while the cards are dealt.
+    level->Update(100 - level->GetTime());
     test::playRound(*level);
     const int64_t score = level->GetScore();
     game.runtime().EndGame();
