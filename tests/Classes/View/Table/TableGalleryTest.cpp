@@ -76,6 +76,7 @@ TEST(TableGallery, Results) {
 
 TEST(TableGalleryInBasic, Result) {
     test::Game game;
+    test::navigator().PopAndRemoveTillOne();
     test::gallery(game, [] { test::navigator().ShowBasicWinLayer(true, 754, -52, 1203); });
 }
 
