@@ -1,7 +1,9 @@
+#include "Classes/BrushCore/Player/VQDynConfig.h"
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/View/Table/VQBasicWinLayer.h"
 #include "Classes/View/Table/VQTableSupport.h"
 #include "tests/Classes/View/Basic/BasicGame.h"
+#include "tests/support/Gallery.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Process.h"
 #include "tests/support/Table.h"
@@ -164,6 +166,18 @@ TEST(BasicTableInBasicFlavours, TheClockStopsUnderADialogAndHidesWithoutTheTimer
     EXPECT_FALSE(isSeen(game.bar("m_pTimeTopLabel")));
     EXPECT_FALSE(isSeen(game.bar("m_pMovesTopLabel")));
     EXPECT_TRUE(isSeen(game.bar("m_pScoreTopLabel")));
+}
+
+TEST(BasicTableInBasicFlavours, TheConfigurationCanMoveTheFiguresToTheBottom) {
+    BasicGame game;
+    Json::Value config = game.runtime().GetDynConfig()->toJSON();
+    config["basicLevelInforTop"] = false;
+    ASSERT_TRUE(game.runtime().GetDynConfig()->Parse(config));
+    navigator().ShowGameLayer(game.runtime().GetCurrentLevel(), false);
+    game.waitForTable();
+    EXPECT_FALSE(isSeen(game.bar("m_pScoreTopLabel")));
+    EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"Score: 0", "Moves: 0"}));
+    gallery(game, [] {}, {"figures-below"});
 }
 
 TEST(BasicTableInBasicFlavours, TheBackKeyClosesOneDialogAtATimeAndThenAsksToQuit) {
