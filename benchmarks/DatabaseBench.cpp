@@ -1,6 +1,8 @@
 // What the page cipher adds to the write that the game makes after every move.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <random>
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +36,12 @@ void EncipheredRowWrite(benchmark::State& state) {
     setenv("TMPDIR", test::buildDir().c_str(), 1);  // A real disk; the usual temporary folder may be in memory.
     TimedDatabase plain("");
     TimedDatabase enciphered("passphrase");
+    std::minstd_rand random;  // No page comes twice, which the cipher would remember.
+    std::string row(kRowSize, ' ');
     int turn = 0;
     for (auto _ : state) {
-        const std::string row(kRowSize, static_cast<char>('a' + turn++ % 26));
+        std::generate(row.begin(), row.end(), [&] { return static_cast<char>('a' + random() % 26); });
+        ++turn;
         plain.Write(row);
         enciphered.Write(row);
     }

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <json/writer.h>
-
 #include "Classes/BrushCore/Rules/VQRandom.h"
 #include "Classes/BrushCore/Runtime/Saturating.h"
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
@@ -11,6 +9,7 @@
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
 #include "Classes/Logic/VQTaskLogic.h"
+#include "Classes/Network/VQEnvelope.h"
 #include "libKelSDK/core/KelLog.h"
 
 namespace {
@@ -47,6 +46,11 @@ void TASK_DATA::Fields(JsonFields& field) {
 }
 
 void VQTaskData::Fields(JsonFields& field) {
+    if (field.IsReading()) {  // A missing key reads as nothing, not as what an earlier copy held.
+        VQTaskData blank;
+        blank.m_nextIds = std::move(m_nextIds);
+        *this = std::move(blank);
+    }
     field("ExpireTime", m_expireTime);
     field("Rewarded", m_rewarded);
     field("RewardChip", m_allClearReward.chip);
@@ -58,21 +62,16 @@ void VQTaskData::Fields(JsonFields& field) {
     field("HideIndex", m_hideIndex);
 
     std::vector<TASK_DATA> list;
-    if (!field.IsReading()) {
-        for (const auto& [id, task] : m_tasks) list.push_back(task);
-    }
+    for (const auto& [id, task] : m_tasks) list.push_back(task);
     field("Tasks", list);
-    if (field.IsReading()) {
-        m_tasks.clear();
-        for (const TASK_DATA& task : list) m_tasks[task.id] = task;
-    }
+    if (!field.IsReading()) return;
+    for (const TASK_DATA& task : list) m_tasks[task.id] = task;
 }
 
 bool VQTaskData::Parse(const Json::Value& json) {
-    VQTaskData fresh;
-    if (!JsonFields::Read(json, fresh)) return false;
-    fresh.m_nextIds = std::move(m_nextIds);
-    *this = std::move(fresh);
+    VQTaskData read = *this;
+    if (!JsonFields::Read(json, read)) return false;
+    *this = std::move(read);
     AnnounceChange();
     return true;
 }
@@ -82,7 +81,7 @@ void VQTaskData::AnnounceChange() {
 }
 
 void VQTaskData::RefreshServerData(const Json::Value& json) {
-    KelLog("Get Tasks From Server :  %s", Json::FastWriter().write(json).c_str());
+    KelLog("Get Tasks From Server :  %s", ToCompactJson(json).c_str());
     if (!json.isArray() || json.size() != 2) return;
     m_nextIds = ReadIds(json[1]);
     if (VQGetServerTime() < m_expireTime && !m_tasks.empty()) return;

@@ -1,9 +1,9 @@
 #include "Classes/Network/VQResponseCallbacks.h"
 
-#include <fstream>
 #include <optional>
 
 #include "Classes/BrushCore/Storage/JsonFields.h"
+#include "Classes/BrushCore/Storage/VQFile.h"
 #include "Classes/Network/VQEnvelope.h"
 #include "engine/platform/Files.h"
 #include "libKelSDK/core/KelLog.h"
@@ -26,13 +26,6 @@ std::optional<Json::Value> OpenEnvelope(const engine::HttpResponse& response) {
     const std::string text = GenerateDecryptedContent(content.asString());
     KelLog("RECEIVE:\n%s", text.c_str());
     return ParseJson(text);
-}
-
-bool WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file << bytes;
-    file.close();
-    return file.good();
 }
 
 }  // namespace
@@ -63,7 +56,7 @@ void VQImageCallback::operator()(const engine::HttpResponse& response) const {
     } else if (!response.succeeded()) {
         KelLog("VQDownloadCallback: response failed: %s for url: %s", response.error.c_str(), response.url.c_str());
     } else {
-        saved = WriteFile(path, response.body);
+        saved = VQReplaceFile(path, response.body);  // Half a picture would pass for a finished download.
     }
     if (callback) callback(saved, (saved ? path : fileName).c_str(), tag.c_str());
 }

@@ -17,32 +17,43 @@ std::int64_t ToChips(float amount) {
 }  // namespace
 
 void BetEntry::Fields(JsonFields& field) {
-    field("Id", m_id);
-    Amount(field, "Bet", m_bet);
-    Amount(field, "Player_exp", m_rewardExp);
-    field("Unlock_level", m_unlockLevel);
-    Amount(field, "item_add1_crystal", m_addFlipGold);
-    Amount(field, "item_shuffle_crystal", m_shuffleGold);
-    Amount(field, "item_freecard_crystal", m_freeCardGold);
-    Amount(field, "item_shuffle_all", m_shuffleAllGold);
-    Amount(field, "item_spin_again", m_spinAgainGold);
-    field("Wheel_group", m_wheelGroup);
-    field("Scratcher_group", m_scratcherGroup);
+    field(KEY_ID, m_id);
+    Amount(field, KEY_BET, m_bet);
+    Amount(field, KEY_PLAYER_EXP, m_rewardExp);
+    field(KEY_UNLOCK_LEVEL, m_unlockLevel);
+    Amount(field, KEY_ADD_FLIP_GOLD, m_addFlipGold);
+    Amount(field, KEY_SHUFFLE_GOLD, m_shuffleGold);
+    Amount(field, KEY_FREE_CARD_GOLD, m_freeCardGold);
+    Amount(field, KEY_SHUFFLE_ALL_GOLD, m_shuffleAllGold);
+    Amount(field, KEY_SPIN_AGAIN_GOLD, m_spinAgainGold);
+    field(KEY_WHEEL_GROUP, m_wheelGroup);
+    field(KEY_SCRATCHER_GROUP, m_scratcherGroup);
 }
 
-void BetEntry::BecomeSpecial(std::int64_t bet, int rewardExp) {
-    m_id = VQ_BET_ID_SPECIAL;
-    m_bet = bet;
-    m_rewardExp = rewardExp;
-    m_unlockLevel = 1;
+BetEntry BetEntry::AsSpecial(std::int64_t bet, int rewardExp) const {
+    BetEntry special = *this;
+    special.m_id = VQ_BET_ID_SPECIAL;
+    special.m_bet = bet;
+    special.m_rewardExp = rewardExp;
+    special.m_unlockLevel = 1;
+    return special;
+}
+
+void BetEntryVegas::init(const BetEntry& shared, std::int64_t chipsPerCard, std::int64_t chipsPerCardNoBonus,
+                         std::string cardGroup, std::string cardGroupNoBonus) {
+    BetEntry::operator=(shared);
+    m_chipsPerCard = chipsPerCard;
+    m_chipsPerCardNoBonus = chipsPerCardNoBonus;
+    m_cardGroup = std::move(cardGroup);
+    m_cardGroupNoBonus = std::move(cardGroupNoBonus);
 }
 
 void BetEntryVegas::Fields(JsonFields& field) {
     BetEntry::Fields(field);
-    Amount(field, "Chip_for_one_card", m_chipsPerCard);
-    Amount(field, "Chip_for_no_bonus", m_chipsPerCardNoBonus);
-    field("card_group", m_cardGroup);
-    field("card_group_no_bonus", m_cardGroupNoBonus);
+    Amount(field, KEY_CHIPS_PER_CARD, m_chipsPerCard);
+    Amount(field, KEY_CHIPS_PER_CARD_NO_BONUS, m_chipsPerCardNoBonus);
+    field(KEY_CARD_GROUP, m_cardGroup);
+    field(KEY_CARD_GROUP_NO_BONUS, m_cardGroupNoBonus);
 }
 
 std::shared_ptr<const BetEntryVegas> BetEntryVegas::GetAsVegasEntry() const {
@@ -54,16 +65,20 @@ std::shared_ptr<const BetEntryVegas> BetEntryVegas::ScaledTo(std::int64_t bet, i
         const double product = static_cast<double>(chips) * static_cast<double>(bet);
         return ToChips(static_cast<float>(product) / static_cast<float>(getBetCount()));
     };
-    auto special = std::make_shared<BetEntryVegas>(*this);
-    special->BecomeSpecial(bet, rewardExp);
-    special->m_chipsPerCard = scale(m_chipsPerCard);
-    special->m_chipsPerCardNoBonus = scale(m_chipsPerCardNoBonus);
+    auto special = create();
+    special->init(AsSpecial(bet, rewardExp), scale(m_chipsPerCard), scale(m_chipsPerCardNoBonus), m_cardGroup,
+                  m_cardGroupNoBonus);
     return special;
+}
+
+void BetEntryClassic::init(const BetEntry& shared, std::int64_t allClearReward) {
+    BetEntry::operator=(shared);
+    m_allClearReward = allClearReward;
 }
 
 void BetEntryClassic::Fields(JsonFields& field) {
     BetEntry::Fields(field);
-    Amount(field, "All_cleared_reward", m_allClearReward);
+    Amount(field, KEY_ALL_CLEAR_REWARD, m_allClearReward);
 }
 
 std::shared_ptr<const BetEntryClassic> BetEntryClassic::GetAsClassicEntry() const {
@@ -72,8 +87,7 @@ std::shared_ptr<const BetEntryClassic> BetEntryClassic::GetAsClassicEntry() cons
 
 std::shared_ptr<const BetEntryClassic> BetEntryClassic::ScaledTo(std::int64_t bet, int rewardExp) const {
     const float rate = static_cast<float>(m_allClearReward) / static_cast<float>(getBetCount());
-    auto special = std::make_shared<BetEntryClassic>(*this);
-    special->BecomeSpecial(bet, rewardExp);
-    special->m_allClearReward = ToChips(rate * static_cast<float>(bet));
+    auto special = create();
+    special->init(AsSpecial(bet, rewardExp), ToChips(rate * static_cast<float>(bet)));
     return special;
 }

@@ -20,6 +20,18 @@ class BetEntryVegas;
 // Always held by a shared pointer. Parse refuses a negative amount.
 class BetEntry : public JsonRecord, public std::enable_shared_from_this<BetEntry> {
 public:
+    static constexpr const char* KEY_ID = "Id";
+    static constexpr const char* KEY_BET = "Bet";
+    static constexpr const char* KEY_PLAYER_EXP = "Player_exp";
+    static constexpr const char* KEY_UNLOCK_LEVEL = "Unlock_level";
+    static constexpr const char* KEY_ADD_FLIP_GOLD = "item_add1_crystal";
+    static constexpr const char* KEY_SHUFFLE_GOLD = "item_shuffle_crystal";
+    static constexpr const char* KEY_FREE_CARD_GOLD = "item_freecard_crystal";
+    static constexpr const char* KEY_SHUFFLE_ALL_GOLD = "item_shuffle_all";
+    static constexpr const char* KEY_SPIN_AGAIN_GOLD = "item_spin_again";
+    static constexpr const char* KEY_WHEEL_GROUP = "Wheel_group";
+    static constexpr const char* KEY_SCRATCHER_GROUP = "Scratcher_group";
+
     void Fields(JsonFields& field) override;
 
     virtual bool IsVegasTableEntry() const { return false; }
@@ -45,7 +57,8 @@ public:
     bool HasBet() const { return !IsPractiseMode() && !IsClassicMode(); }
 
 protected:
-    void BecomeSpecial(std::int64_t bet, int rewardExp);
+    // The shared fields of the special stake that is made from this one.
+    BetEntry AsSpecial(std::int64_t bet, int rewardExp) const;
 
 private:
     int m_id = 0;
@@ -63,7 +76,14 @@ private:
 
 class BetEntryVegas : public BetEntry {
 public:
+    static constexpr const char* KEY_CHIPS_PER_CARD = "Chip_for_one_card";
+    static constexpr const char* KEY_CHIPS_PER_CARD_NO_BONUS = "Chip_for_no_bonus";
+    static constexpr const char* KEY_CARD_GROUP = "card_group";
+    static constexpr const char* KEY_CARD_GROUP_NO_BONUS = "card_group_no_bonus";
+
     static std::shared_ptr<BetEntryVegas> create() { return std::make_shared<BetEntryVegas>(); }
+    void init(const BetEntry& shared, std::int64_t chipsPerCard, std::int64_t chipsPerCardNoBonus,
+              std::string cardGroup, std::string cardGroupNoBonus);
 
     void Fields(JsonFields& field) override;
     bool IsVegasTableEntry() const override { return true; }
@@ -86,7 +106,10 @@ private:
 
 class BetEntryClassic : public BetEntry {
 public:
+    static constexpr const char* KEY_ALL_CLEAR_REWARD = "All_cleared_reward";
+
     static std::shared_ptr<BetEntryClassic> create() { return std::make_shared<BetEntryClassic>(); }
+    void init(const BetEntry& shared, std::int64_t allClearReward);
 
     void Fields(JsonFields& field) override;
     bool IsClassicTableEntry() const override { return true; }

@@ -3,11 +3,11 @@
 
 #include <map>
 
-#include "Classes/BrushCore/Storage/IJsonSerializable.h"
 #include "Classes/Tables/VQGameTypes.h"
+#include "Classes/Tables/VQReadOnlyRow.h"
 #include "Classes/Tables/VQTableBase.h"
 
-struct MERCHANDISE_TABLE_ENTRY : JsonRecord {
+struct MERCHANDISE_TABLE_ENTRY : VQReadOnlyRow {
     void Fields(JsonFields& field) override;
 
     VQ_MERCHANDISE_TYPE id = VQ_MERCHANDISE_NONE;

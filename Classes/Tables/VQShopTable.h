@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Classes/BrushCore/Storage/IJsonSerializable.h"
+#include "Classes/Tables/VQReadOnlyRow.h"
 #include "Classes/Tables/VQTableBase.h"
 
 enum VQShopGoods : int {
@@ -12,7 +12,7 @@ enum VQShopGoods : int {
     VQ_SHOP_GOODS_BONUS_UPGRADE = 3,  // a single offer, made by the daily bonus
 };
 
-struct SHOP_OFFER_ENTRY : JsonRecord {
+struct SHOP_OFFER_ENTRY : VQReadOnlyRow {
     void Fields(JsonFields& field) override;
 
     float GetPriceInDollar() const;

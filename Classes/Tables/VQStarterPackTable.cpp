@@ -4,15 +4,15 @@
 #include "Classes/Tables/VQTableRows.h"
 
 void StarterPackEntry::Fields(JsonFields& field) {
-    field("id", m_id);
-    field("cooldown_time", m_coolDownTime);
-    field("off_percent", m_offPercent);
-    field("current_prize", m_currentPrize);
-    field("original_prize", m_originalPrize);
-    table_rows::Amount(field, "chips", m_chips);
-    table_rows::Amount(field, "golds", m_golds);
-    field("product_id", m_productId);
-    field("platform", m_platform);
+    field(KEY_ID, m_id);
+    field(KEY_COOLDOWN_TIME, m_coolDownTime);
+    field(KEY_OFF_PERCENT, m_offPercent);
+    field(KEY_CURRENT_PRIZE, m_currentPrize);
+    field(KEY_ORIGINAL_PRIZE, m_originalPrize);
+    table_rows::Amount(field, KEY_CHIPS, m_chips);
+    table_rows::Amount(field, KEY_GOLDS, m_golds);
+    field(KEY_PRODUCT_ID, m_productId);
+    field(KEY_PLATFORM, m_platform);
 }
 
 float StarterPackEntry::getPriceInDollar() const {

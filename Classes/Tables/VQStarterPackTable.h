@@ -3,11 +3,21 @@
 
 #include <map>
 
-#include "Classes/BrushCore/Storage/IJsonSerializable.h"
+#include "Classes/Tables/VQReadOnlyRow.h"
 #include "Classes/Tables/VQTableBase.h"
 
-class StarterPackEntry : public JsonRecord {
+class StarterPackEntry : public VQReadOnlyRow {
 public:
+    static constexpr const char* KEY_ID = "id";
+    static constexpr const char* KEY_COOLDOWN_TIME = "cooldown_time";
+    static constexpr const char* KEY_OFF_PERCENT = "off_percent";
+    static constexpr const char* KEY_CURRENT_PRIZE = "current_prize";
+    static constexpr const char* KEY_ORIGINAL_PRIZE = "original_prize";
+    static constexpr const char* KEY_CHIPS = "chips";
+    static constexpr const char* KEY_GOLDS = "golds";
+    static constexpr const char* KEY_PRODUCT_ID = "product_id";
+    static constexpr const char* KEY_PLATFORM = "platform";
+
     static std::shared_ptr<StarterPackEntry> create() { return std::make_shared<StarterPackEntry>(); }
 
     void Fields(JsonFields& field) override;

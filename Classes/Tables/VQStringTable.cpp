@@ -24,9 +24,9 @@ std::string ToLower(std::string text) {
 void STRING_TABLE_ENTRY::Fields(JsonFields& field) {
     field("id", id);
     for (const char* language : kLanguages) {
-        std::string text = GetLanguageStr(language);
+        std::string text;
         field(language, text);
-        if (field.IsReading()) texts[language] = ParseEscapeString(text);
+        texts[language] = ParseEscapeString(text);
     }
 }
 
@@ -44,7 +44,7 @@ std::shared_ptr<const STRING_TABLE_ENTRY> VQStringTable::GetEntry(const std::str
 }
 
 Json::Value VQStringTable::toJSON() const {
-    return table_rows::WriteIndex(m_byId);
+    return {};
 }
 
 bool VQStringTable::Rebuild(const Json::Value& rows) {

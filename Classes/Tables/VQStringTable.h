@@ -3,9 +3,10 @@
 
 #include <map>
 
+#include "Classes/Tables/VQReadOnlyRow.h"
 #include "Classes/Tables/VQSerializableTable.h"
 
-struct STRING_TABLE_ENTRY : JsonRecord {
+struct STRING_TABLE_ENTRY : VQReadOnlyRow {
     void Fields(JsonFields& field) override;
 
     // Empty when there is no text in that language.
@@ -23,6 +24,7 @@ public:
     // Null for an unknown id.
     std::shared_ptr<const STRING_TABLE_ENTRY> GetEntry(const std::string& id) const;
 
+    // Null, like its rows.
     Json::Value toJSON() const override;
 
 private:

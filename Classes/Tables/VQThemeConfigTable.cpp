@@ -2,6 +2,16 @@
 
 #include "Classes/BrushCore/Storage/JsonFields.h"
 
+namespace {
+
+// Cards are laid out in whole units.
+void Length(JsonFields& field, const char* key, float& member) {
+    field(key, member);
+    member = std::trunc(member);
+}
+
+}  // namespace
+
 void THEME_CONFIG_TABLE_ENTRY::Color::Fields(JsonFields& field) {
     field("r", r);
     field("g", g);
@@ -9,8 +19,8 @@ void THEME_CONFIG_TABLE_ENTRY::Color::Fields(JsonFields& field) {
 }
 
 void THEME_CONFIG_TABLE_ENTRY::Size::Fields(JsonFields& field) {
-    field("width", width);
-    field("height", height);
+    Length(field, "width", width);
+    Length(field, "height", height);
 }
 
 void THEME_CONFIG_TABLE_ENTRY::Fields(JsonFields& field) {
@@ -26,11 +36,15 @@ void THEME_CONFIG_TABLE_ENTRY::Fields(JsonFields& field) {
     field("colorRed", colorRed);
     field("colorBlack", colorBlack);
     field("sizeCard", sizeCard);
-    field("fCardSmallPandding", fCardSmallPandding);
-    field("fCardBigPandding", fCardBigPandding);
-    field("fOpenCardPandding", fOpenCardPandding);
+    Length(field, "fCardSmallPandding", fCardSmallPandding);
+    Length(field, "fCardBigPandding", fCardBigPandding);
+    Length(field, "fOpenCardPandding", fOpenCardPandding);
     field("bLableCardValue", bLableCardValue);
     field("bHasPokerMan", bHasPokerMan);
+}
+
+Json::Value THEME_CONFIG_TABLE_ENTRY::toJSON() const {
+    return Json::objectValue;
 }
 
 std::shared_ptr<const THEME_CONFIG_TABLE_ENTRY> VQThemeConfigTable::getThemeConfig(VQDeskSchemeType scheme) const {

@@ -9,6 +9,8 @@
 
 struct THEME_CONFIG_TABLE_ENTRY : JsonRecord {
     void Fields(JsonFields& field) override;
+    // An empty object: a look is never stored or sent.
+    Json::Value toJSON() const override;
 
     struct Color {
         void Fields(JsonFields& field);

@@ -1,10 +1,7 @@
 // How the profile is loaded, stored, saved and replaced. Its changes are in VQUserDataChanges.cpp.
 #include "Classes/BrushCore/Player/VQUserData.h"
 
-#include <stdexcept>
-
 #include "Classes/BrushCore/Runtime/Saturating.h"
-#include "Classes/BrushCore/Runtime/ScopeGuard.h"
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/BrushCore/Storage/IStore.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
@@ -18,25 +15,6 @@
 namespace {
 
 constexpr const char* kTasksKey = "tasks";
-
-// Whatever happens, the file at `path` is either the old one or the whole new one.
-bool ReplaceJsonFile(const std::string& path, const Json::Value& json) {
-    const std::string draft = path + ".new";
-    VQEngineFile file;
-    if (!file.Open(draft, "wb")) {
-        KelLog("Failed to open file %s\n", path.c_str());
-        return false;
-    }
-    const ScopeGuard removeDraft([&] { std::remove(draft.c_str()); });
-    try {
-        if (VQJsonWriter(&file).Write(json) && file.Sync() && std::rename(draft.c_str(), path.c_str()) == 0)
-            return true;
-    } catch (const std::runtime_error&) {
-        // The writer's way of reporting a full disk.
-    }
-    KelLog(KEL_LOG_ERROR, "Write file %s failed", path.c_str());
-    return false;
-}
 
 }  // namespace
 
@@ -88,8 +66,7 @@ bool VQUserData::Parse(const Json::Value& value) {
     values.rewardClaimTime = m_values.rewardClaimTime;  // A copy without it must not hand out the bonus again.
     VQTaskData tasks = m_tasks;
     const Json::Value& tasksJson = JsonMember(value, kTasksKey);
-    if (tasksJson.isNull()) tasks = {};
-    if (!FromJson(value, values) || !(tasksJson.isNull() || JsonFields::Read(tasksJson, tasks))) {
+    if (!FromJson(value, values) || !JsonFields::Read(tasksJson.isNull() ? Json::objectValue : tasksJson, tasks)) {
         KelLog(KEL_LOG_ERROR, "Invalid json value for VQUserData!");
         return false;
     }
@@ -131,7 +108,8 @@ std::string VQUserData::GetFilePath() {
 bool VQUserData::Save() {
     Json::Value request;
     request["data"] = toJSON();
-    if (!ReplaceJsonFile(GetFilePath(), request["data"])) return false;
+    const auto write = [&](VQIFile& file) { return VQJsonWriter(&file).Write(request["data"]); };
+    if (!VQReplaceFile(GetFilePath(), write)) return false;
     const long long version = m_values.dataVersion;
     VQGameNetwork::GetInstance()->SaveUserData(request, [version](bool success, const Json::Value&) {
         if (success) KelLog("Save user data success! data ver. %lld", version);

@@ -13,8 +13,8 @@
 #include "Classes/Rounds/VQPokerLevel.h"
 #include "Classes/Tables/VQStarterPackTable.h"
 #include "Classes/View/Framework/VQCCBDialog.h"
+#include "Classes/View/Framework/VQViewDef.h"
 #include "Classes/View/VQViewManager.h"
-#include "engine/actions/Actions.h"
 #include "engine/base/Settings.h"
 #include "libKelSDK/core/KelLog.h"
 #include "libKelSDK/core/KelSDKUtil.h"
@@ -27,11 +27,7 @@ constexpr float kOrientationCheckDelay = 1;
 
 // Nothing happens before the root scene has started.
 void RunOnRootAfter(float seconds, std::function<void()> work) {
-    engine::Node* root = VQCCBDialog::GetSceneRoot();
-    if (!root) return;
-    const auto timer = engine::make<engine::Node>();
-    root->addChild(timer);
-    timer->run(engine::act::sequence({engine::act::after(seconds, std::move(work)), engine::act::removeSelf()}));
+    if (engine::Node* root = VQCCBDialog::GetSceneRoot()) RunAfter(*root, seconds, std::move(work));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ int CipherFile::Write(const void* data, int length, sqlite3_int64 offset) {
     return m_raw.Call(&Methods::xWrite, data, length, offset);
 }
 
-int CipherFile::WritePage(const PageCipher& cipher, const void* data, sqlite3_int64 offset) const {
+int CipherFile::WritePage(RecentPages& cipher, const void* data, sqlite3_int64 offset) const {
     Page words;
     std::memcpy(words.data(), data, kPageSize);
     cipher.Encipher(words);

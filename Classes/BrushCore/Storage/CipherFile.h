@@ -6,7 +6,7 @@
 
 #include <sqlite3.h>
 
-#include "Classes/BrushCore/Storage/PageCipher.h"
+#include "Classes/BrushCore/Storage/RecentPages.h"
 
 // A file of the VFS underneath, closed with this object.
 class RawFile {
@@ -28,8 +28,8 @@ private:
 // Results are SQLite's codes.
 class CipherFile : public sqlite3_file {
 public:
-    // Empty for plain pages.
-    using Key = std::optional<PageCipher>;
+    // Null for plain pages.
+    using Key = std::shared_ptr<RecentPages>;
 
     explicit CipherFile(sqlite3_vfs* rawVfs) : sqlite3_file{}, m_rawVfs(rawVfs) {}
 
@@ -48,7 +48,7 @@ public:
 private:
     int ReadDatabase(void* buffer, int length, sqlite3_int64 offset) const;
     int ReadPage(const Key& key, void* buffer, int length, sqlite3_int64 page, int within) const;
-    int WritePage(const PageCipher& cipher, const void* data, sqlite3_int64 offset) const;
+    int WritePage(RecentPages& cipher, const void* data, sqlite3_int64 offset) const;
 
     int CheckKey();
     int ReadJournalledFirstPage(std::optional<PageCipher::Page>& page) const;

@@ -66,8 +66,8 @@ CipherFile* DatabaseFile(sqlite3* db) {
 }
 
 CipherFile::Key MakeKey(const void* passphrase, int length) {
-    if (!passphrase || length <= 0) return std::nullopt;
-    return PageCipher(std::string_view(static_cast<const char*>(passphrase), length));
+    if (!passphrase || length <= 0) return nullptr;
+    return std::make_shared<RecentPages>(std::string_view(static_cast<const char*>(passphrase), length));
 }
 
 // Temporary files have no key, so there must be none.

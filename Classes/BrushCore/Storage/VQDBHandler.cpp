@@ -95,6 +95,7 @@ bool VQDBHandler::Init() {
 
 bool VQDBHandler::Init(const std::string& passphrase) {
     const std::string path = DatabasePath();
+    if (!IsDBExist() && !BringBack(path, passphrase)) return false;  // The last start may have died in Replace().
     int code = Open(path, passphrase);
     if (IsUnreadable(code)) {
         code = Replace(path, passphrase);
@@ -137,24 +138,27 @@ int VQDBHandler::Open(const std::string& path, const std::string& passphrase) {
 
 int VQDBHandler::Replace(const std::string& path, const std::string& passphrase) {
     const auto salvaged = m_rows;  // Under the right key, a damaged file may still have given some.
-    const std::vector<std::string> earlier = ListSetAside(path);
     Close();
-    if (!SetAside(path)) return SQLITE_CANTOPEN;
+    if (!SetAside(path) || !BringBack(path, passphrase)) return SQLITE_CANTOPEN;
 
-    // After a start under a wrong key, the player's own database is among those set aside.
-    for (const std::string& candidate : earlier) {
-        const bool opens = Open(candidate, passphrase) == SQLITE_OK;
-        Close();
-        if (opens) return MoveDatabase(candidate, path) ? Open(path, passphrase) : SQLITE_CANTOPEN;
-    }
-
+    const bool isNew = !IsDBExist();
     const int code = Open(path, passphrase);
-    for (int key = 0; key < VQ_DBDATA_COUNT && code == SQLITE_OK; ++key) {
+    for (int key = 0; isNew && key < VQ_DBDATA_COUNT && code == SQLITE_OK; ++key) {
         if (salvaged[key].empty()) continue;
         m_rows[key] = salvaged[key];
         WriteRow(key, salvaged[key]);
     }
     return code;
+}
+
+// After a start under a wrong key, the player's own database is among those set aside.
+bool VQDBHandler::BringBack(const std::string& path, const std::string& passphrase) {
+    for (const std::string& candidate : ListSetAside(path)) {
+        const bool opens = Open(candidate, passphrase) == SQLITE_OK;
+        Close();
+        if (opens) return MoveDatabase(candidate, path);
+    }
+    return true;
 }
 
 int VQDBHandler::CreateTableIfNeeded() const {

@@ -56,6 +56,8 @@ private:
     int ReadRow(VQ_DBDATA_TYPE key);
     int Replace(const std::string& path, const std::string& passphrase);
 
+    // Moves a database that was set aside and opens under the key, if any, to `path`. False when that failed.
+    bool BringBack(const std::string& path, const std::string& passphrase);
     bool WriteRow(int key, const std::string& text);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;

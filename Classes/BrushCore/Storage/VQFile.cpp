@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "Classes/BrushCore/Runtime/Assert.h"
+#include "Classes/BrushCore/Runtime/ScopeGuard.h"
 #include "Classes/BrushCore/Storage/VQZipFileMan.h"
 #include "engine/platform/Files.h"
 #include "libKelSDK/core/KelLog.h"
@@ -113,15 +114,30 @@ bool VQCreateDirectory(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool VQCopyFile(const std::string& source, const std::string& destination) {
-    const auto data = engine::Files::read(source);
-    if (!data) {
-        KelLog("Read file %s failed", source.c_str());
+bool VQReplaceFile(const std::string& path, const std::function<bool(VQIFile&)>& write) {
+    const std::string draft = path + ".new";
+    VQEngineFile file;
+    if (!file.Open(draft, "wb")) {
+        KelLog("Failed to open file %s\n", path.c_str());
         return false;
     }
-    VQNativeFile file;
-    const auto length = static_cast<unsigned>(data->size());
-    if (file.Open(destination, "wb") && file.Write(data->data(), length) == length && file.Sync()) return true;
-    KelLog("Write file %s failed", destination.c_str());
+    const ScopeGuard removeDraft([&] { std::remove(draft.c_str()); });
+    try {
+        if (write(file) && file.Sync() && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    } catch (const std::runtime_error&) {
+        // The JSON writer's way of reporting a full disk.
+    }
+    KelLog("Write file %s failed", path.c_str());
     return false;
+}
+
+bool VQReplaceFile(const std::string& path, const std::string& bytes) {
+    const auto length = static_cast<unsigned>(bytes.size());
+    return VQReplaceFile(path, [&](VQIFile& file) { return file.Write(bytes.data(), length) == length; });
+}
+
+bool VQCopyFile(const std::string& source, const std::string& destination) {
+    const auto data = engine::Files::read(source);
+    if (!data) KelLog("Read file %s failed", source.c_str());
+    return data && VQReplaceFile(destination, *data);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -100,6 +101,11 @@ protected:
 
 // True when the folder was made or is already there.
 bool VQCreateDirectory(const std::string& path);
+
+// Whatever happens, the file at `path` is either the old one or all that `write` wrote. False when `write` returned
+// false or threw std::runtime_error, or the disk failed.
+bool VQReplaceFile(const std::string& path, const std::function<bool(VQIFile&)>& write);
+bool VQReplaceFile(const std::string& path, const std::string& bytes);
 
 // Copies one of the game's resources to a path, replacing what is there.
 bool VQCopyFile(const std::string& source, const std::string& destination);

@@ -69,7 +69,7 @@ std::string VQFileReader::ReadString() {
     return text.substr(0, text.find('\0'));
 }
 
-void VQFileReader::ReadExactly(void* buffer, unsigned length) {
+void VQFileReader::ReadValueBytes(void* buffer, unsigned length) {
     const unsigned read = m_file->Read(buffer, length, length);
     VQ_CHECK(read == length, "File read length must be equal: %s", m_file->GetFileName().c_str());
 }

@@ -23,7 +23,7 @@ bool VQZIPFileMgr::Init() {
     const std::string folder = engine::Files::writableFolder();
     std::string archive = folder + kArchiveName;
     if (engine::Files::exists(kArchiveName)) {
-        // A full disk leaves half a copy, which must not keep the game from starting.
+        // A full disk must not keep the game from starting, nor leave it with the copy of an older release.
         if (!VQCopyFile(kArchiveName, archive)) archive = engine::Files::fullPath(kArchiveName);
         VQCopyFile(kBundleName, folder + kBundleName);
     }

@@ -9,6 +9,7 @@
 #include "Classes/Tables/VQPlayerLevelTable.h"
 #include "tests/Classes/Logic/EventCounter.h"
 #include "tests/support/Game.h"
+#include "tests/support/JavaSide.h"
 
 namespace {
 
@@ -45,6 +46,13 @@ TEST_F(Rewards, TwoLevelsAtOncePayBothAndAreAnnouncedOnce) {
     EXPECT_EQ(profile.GetChips(), chips + row(2).rewardChip + row(3).rewardChip);
     EXPECT_EQ(profile.GetGold(), gold + row(2).rewardGold + row(3).rewardGold);
     EXPECT_EQ(changes.count, 1);
+}
+
+TEST_F(Rewards, OnlyAMilestoneIsReportedToTheSdk) {
+    const test::JavaSide java;
+    profile.SetCurrentLevel(3);
+    ASSERT_TRUE(levels.AddExp(row(4).upgradeExp + row(5).upgradeExp + row(6).upgradeExp));
+    EXPECT_THAT(java.calls("TrackEventLevel"), ElementsAre(ElementsAre(profile.GetUserID(), "5")));
 }
 
 TEST_F(Rewards, ExperienceStopsAtTheHighestLevel) {

@@ -5,6 +5,8 @@
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
 #include "Classes/Tables/GameButtonTips.h"
+#include "engine/graphics/ArtLibrary.h"
+#include "engine/platform/Files.h"
 #include "tests/Classes/Tables/ShippedTables.h"
 
 namespace {
@@ -107,6 +109,34 @@ TEST_F(ShippedTables, EverySchemeHasALook) {
         EXPECT_GT(look->fCardBigPandding, look->fCardSmallPandding);
     }
     EXPECT_EQ(looks.getThemeConfig(static_cast<VQDeskSchemeType>(VQ_DESK_SCHEME_HALLOWEEN + 1)), nullptr);
+}
+
+// The suits, ranks and figures that a card of this look is made of.
+std::vector<std::string> CardPictures(const THEME_CONFIG_TABLE_ENTRY& look) {
+    std::vector<std::string> names;
+    if (!look.bLableCardValue) names = SplitString("A 2 3 4 5 6 7 8 9 10 J Q K", ' ');
+    for (const std::string suit : {"spade", "heart", "diamond", "club"}) {
+        names.insert(names.end(), {suit, suit + "1"});
+        if (look.bHasPokerMan) names.insert(names.end(), {suit + "J", suit + "Q", suit + "K"});
+    }
+    for (std::string& name : names) name = look.strImgPrifix + name + ".png";
+    return names;
+}
+
+TEST_F(ShippedTables, EveryLayoutAndPictureOfALookIsBuilt) {
+    for (int scheme = 0; scheme <= VQ_DESK_SCHEME_HALLOWEEN; ++scheme) {
+        SCOPED_TRACE(scheme);
+        const auto look = looks.getThemeConfig(static_cast<VQDeskSchemeType>(scheme));
+        std::vector layouts{look->strMapLayerCCB, look->strMapLayerLandscapeCCB, look->strCardCCB};
+        // The basic game is entered without a tile.
+        if (scheme != VQ_DESK_SCHEME_BASIC)
+            layouts.insert(layouts.end(), {look->strEntryCCBClassic, look->strEntryCCBFair});
+        for (const std::string& name : layouts) EXPECT_NE(engine::Files::read(name).value_or(""), "") << name;
+
+        std::vector pictures = CardPictures(*look);
+        pictures.insert(pictures.end(), {look->strEntryImg, look->strEntryLandscapeImg});
+        for (const std::string& name : pictures) EXPECT_TRUE(engine::ArtLibrary::instance().has(name)) << name;
+    }
 }
 
 TEST_F(ShippedTables, VegasThemesFillBothTabsInStepWithTheIndex) {

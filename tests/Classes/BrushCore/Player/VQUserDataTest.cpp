@@ -83,6 +83,14 @@ TEST_F(VQUserDataTest, TakesACopyUnlessItIsOlder) {
     EXPECT_EQ(m_profile->GetRewardClaimTime(), 123);
 }
 
+TEST_F(VQUserDataTest, ACopysQuestsAreNotMixedWithTheOldOnes) {
+    ASSERT_TRUE(m_profile->Parse(Edited(R"({"tasks": {"LastChip": 500, "Tasks": [{"Id": 101}]}})")));
+    ASSERT_TRUE(m_profile->Parse(Edited(R"({"tasks": {"ExpireTime": 5}})")));
+    EXPECT_EQ(m_profile->GetTaskExpireTime(), 5);
+    EXPECT_TRUE(m_profile->GetTaskData().GetLastReward().IsEmpty());
+    EXPECT_EQ(m_profile->GetTaskData(101), nullptr);
+}
+
 TEST_F(VQUserDataTest, RefusesABadCopyWhole) {
     const std::string before = m_profile->toJSONStream();
     for (const char* bad : {R"("currentChips": "many")", R"("currentExp": 4294967296)", R"("currentLevel": 0)",

@@ -8,6 +8,7 @@
 #include "libKelSDK/core/KelEventManager.h"
 #include "tests/support/Game.h"
 #include "tests/support/Process.h"
+#include "tests/support/Screens.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -117,6 +118,18 @@ TEST_F(Login, AFreshProfileWaitsFifteenSecondsAndTakesALateReply) {
     EXPECT_EQ(records[1]["success"], true);
     EXPECT_EQ(records[1]["duration"], 17);
     EXPECT_NEAR(game.runtime().GetServerTime(), engine::Clock::wall(), 1);
+}
+
+TEST_F(Login, ANewerVersionIsOfferedOnceAfterTheFirstScreen) {
+    test::Game game([](test::Server& server) {
+        server.addToReply(kLogin, R"({"latestVersionV2": {"version": 66, "url": "https://example.com/"}})");
+    });
+    const engine::Handle<VQCCBDialog> offer(&test::waitFor(game));
+    ASSERT_EQ(test::topLayout(), "UpdateNow.ccbi");
+    offer->Close();
+    test::settle(game);
+    game.runtime().CheckNewVersion();
+    EXPECT_NE(test::topLayout(), "UpdateNow.ccbi");
 }
 
 TEST_F(Login, AUsedProfileWaitsThreeSeconds) {

@@ -6,7 +6,7 @@
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Storage/CipherVfs.h"
 #include "Classes/BrushCore/Storage/DBStore.h"
-#include "Classes/BrushCore/Storage/PageCipher.h"
+#include "Classes/BrushCore/Storage/RecentPages.h"
 #include "Classes/BrushCore/Storage/SqlStatement.h"
 #include "tests/Classes/BrushCore/Storage/DatabaseFixture.h"
 
@@ -25,6 +25,19 @@ TEST(PageCipher, KeepsItsFormat) {
     EXPECT_EQ(page.back(), 0xcc1c93d0);
     cipher.Decipher(page);
     EXPECT_EQ(page, plain);
+}
+
+TEST(PageCipher, RememberingPagesChangesNoResult) {
+    const PageCipher cipher("passphrase");
+    RecentPages recent("passphrase");
+    for (uint32_t turn = 0; turn < 400; ++turn) {
+        PageCipher::Page expected{};
+        expected.back() = turn * turn % 101;  // Some come back at once, some after they were forgotten.
+        PageCipher::Page page = expected;
+        turn % 3 ? cipher.Encipher(expected) : cipher.Decipher(expected);
+        turn % 3 ? recent.Encipher(page) : recent.Decipher(page);
+        ASSERT_TRUE(page == expected) << turn;
+    }
 }
 
 TEST_F(VQDBHandlerTest, StartsWithDefaultsAndReadsWritesBackAtTheNextStart) {
@@ -54,6 +67,12 @@ TEST_F(VQDBHandlerTest, StartsUnderOtherKeysCostThePlayerNothing) {
     EXPECT_TRUE(Bytes(".unreadable-1") == mine);
     EXPECT_EQ(Read(kKey), "mine");
     EXPECT_EQ(Read(""), "meanwhile");
+}
+
+TEST_F(VQDBHandlerTest, AStartThatDiedBetweenTwoDatabasesCostsNothing) {
+    ASSERT_TRUE(Write(kKey, "mine") && Write(kOtherKey, "meanwhile"));
+    std::filesystem::rename(Path(), Path(".unreadable-2"));
+    EXPECT_EQ(Read(kKey), "mine");
 }
 
 TEST_F(VQDBHandlerTest, KeepsADamagedFileAndTheRowsThatItStillGives) {

@@ -27,9 +27,10 @@ TEST(VQFile, ReadsTablesFromACopyOfTheArchive) {
 
 TEST(VQFile, ReadsTheArchiveItselfWhenTheDiskIsFull) {
     const test::Sandbox sandbox;
-    std::filesystem::create_symlink("/dev/full", sandbox.path() / "game_data.zip");
+    std::filesystem::create_symlink("/dev/full", sandbox.path() / "game_data.zip.new");
     VQZIPFileMgrSource archive;
     EXPECT_TRUE(ReadsAsJson(archive, "tables/sound.json"));
+    EXPECT_FALSE(std::filesystem::exists(sandbox.path() / "game_data.zip"));
 }
 
 TEST(VQFileDeathTest, ReadsRawValuesBackAndNoFurther) {
