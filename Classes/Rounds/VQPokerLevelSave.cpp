@@ -21,6 +21,11 @@ bool IsKnownTheme(VQDeskSchemeType scheme) {
     return scheme >= VQ_DESK_SCHEME_VEGAS && scheme <= VQ_DESK_SCHEME_HALLOWEEN;
 }
 
+// The basic table can show and end only a basic round, and the other tables only the other kinds.
+bool SuitsTable(VQPokerLevelType type, VQDeskSchemeType scheme) {
+    return (type == VQ_POKER_LEVEL_BASIC) == (scheme == VQ_DESK_SCHEME_BASIC);
+}
+
 bool HoldsWholeDeck(const VQDeskLogic& desk) {
     VQPokerList cards;
     for (const VQPokerList& pile : desk.pokerLists) cards.insert(cards.end(), pile.begin(), pile.end());
@@ -106,7 +111,7 @@ std::shared_ptr<VQPokerLevel> VQPokerLevel::RetriveLastLevel(IStore* store) {
 
     const auto type = JsonGet<VQPokerLevelType>(saved, "levelType");
     const auto theme = JsonGet<VQDeskSchemeType>(saved, "deskTheme");
-    if (IsKnownKind(type) && IsKnownTheme(theme)) {
+    if (IsKnownKind(type) && IsKnownTheme(theme) && SuitsTable(type, theme)) {
         auto level = VQGameRuntime::GetInstance()->CreatePokerLevel(type, theme);
         if (level->Parse(saved)) return level->isInGame ? level : nullptr;
     }

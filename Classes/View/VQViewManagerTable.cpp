@@ -22,9 +22,7 @@ const std::shared_ptr<VQGameLayerLogic>& VQViewManager::GetGameLayerLogic() {
 }
 
 VQBasicGameLayer* VQViewManager::GetBasicGameLayer() const {
-    VQGameLayerBase* table = m_gameLayerLogic ? m_gameLayerLogic->GetLayer() : nullptr;
-    const bool basic = table && table->GetLevel()->levelType == VQ_POKER_LEVEL_BASIC;
-    return basic ? static_cast<VQBasicGameLayer*>(table) : nullptr;
+    return m_gameLayerLogic ? dynamic_cast<VQBasicGameLayer*>(m_gameLayerLogic->GetLayer()) : nullptr;
 }
 
 void VQViewManager::GameLayerFlipX() {

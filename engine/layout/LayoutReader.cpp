@@ -103,7 +103,8 @@ Handle<Node> build(const Element& element, Node* parent, Size parentSize, Scope*
     });
     connectSelector(element, *node, scope);
     for (const Element& child : element.children) {
-        Scope& home = child.isGuest ? *outer : scope;
+        // A layout whose root is an <include> has no scope but that root's.
+        Scope& home = child.isGuest && outer ? *outer : scope;
         if (!home.timelines.take(child, *node)) node->addChild(build(child, node.get(), node->size(), &home));
     }
     if (own) {

@@ -12,7 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr int kFlyLayerZ = 100000;
-constexpr float kIconScale = 0.4f;
 constexpr float kFlightSeconds = 0.7f;
 constexpr float kFlightBend = 40;
 
@@ -46,15 +45,17 @@ float VQCCBControl::PlayFlyAnimationFromPoint(const Handle<Node>& icon, float de
     if (!m_flyLayer->parent()) VQCCBDialog::GetSceneRoot()->addChild(m_flyLayer);
 
     const Vec2 start = m_flyLayer->toLocal({x, y});
-    const Vec2 end = m_flyLayer->toLocal(worldPosition());
-    const auto sparkle = [layer = m_flyLayer.get(), end] {
-        VQParticleMan::LoadParticle("gfx/star_y.ccbi", layer, end, true);
-    };
+    return FlyIcon(icon, *m_flyLayer, start, m_flyLayer->toLocal(worldPosition()), delay);
+}
+
+float VQCCBControl::FlyIcon(const Handle<Node>& icon, Node& layer, Vec2 start, Vec2 end, float delay,
+                            std::function<void()> arrived) {
+    const auto sparkle = [&layer, end] { VQParticleMan::LoadParticle("gfx/star_y.ccbi", &layer, end, true); };
     icon->stopAllActions();
-    m_flyLayer->addChild(icon);
+    layer.addChild(icon);
     icon->setPosition(start);
     icon->run(act::sequence({act::delay(delay), act::show(), Flight(start, end), VQPlaySound::create("10_collect_hit"),
-                             act::call(sparkle), act::removeSelf()}));
+                             act::call(sparkle), arrived ? act::call(arrived) : nullptr, act::removeSelf()}));
     return delay + kFlightSeconds;
 }
 

@@ -1,8 +1,64 @@
 #include "Classes/View/Framework/VQLoaders.h"
 
+#include "Classes/View/BonusGames/VQBonusCollectLayer.h"
+#include "Classes/View/BonusGames/VQBonusLayer.h"
+#include "Classes/View/BonusGames/VQBonusMoreCollectLayer.h"
+#include "Classes/View/BonusGames/VQBonusMoreInCDLayer.h"
+#include "Classes/View/BonusGames/VQBonusUpgradeCollectLayer.h"
+#include "Classes/View/BonusGames/VQBonusUpgradeGuideLayer.h"
+#include "Classes/View/BonusGames/VQLotteryLayer.h"
+#include "Classes/View/BonusGames/VQScratcherLayer.h"
+#include "Classes/View/Dialogs/VQConfirmLayer.h"
+#include "Classes/View/Dialogs/VQExitLayer.h"
+#include "Classes/View/Dialogs/VQHelpLayer.h"
+#include "Classes/View/Dialogs/VQHelpTextLayer.h"
+#include "Classes/View/Dialogs/VQInfoLayer.h"
+#include "Classes/View/Dialogs/VQLanguageLayer.h"
+#include "Classes/View/Dialogs/VQLevelUpLayer.h"
+#include "Classes/View/Dialogs/VQPokerLeaderboardLayer.h"
+#include "Classes/View/Dialogs/VQPokerOptionLayer.h"
+#include "Classes/View/Dialogs/VQRateLayer.h"
+#include "Classes/View/Dialogs/VQRemindLayer.h"
+#include "Classes/View/Dialogs/VQRewardedVideoCollectLayer.h"
+#include "Classes/View/Dialogs/VQRewardedVideoLayer.h"
+#include "Classes/View/Dialogs/VQSettingLayer.h"
+#include "Classes/View/Dialogs/VQShopLayer.h"
+#include "Classes/View/Dialogs/VQStarterPackLayer.h"
+#include "Classes/View/Dialogs/VQStatisticsLayer.h"
+#include "Classes/View/Dialogs/VQVersionUpdateLayer.h"
+#include "Classes/View/Dialogs/VQWelcomeLayer.h"
 #include "Classes/View/Framework/VQCCBAnimNode.h"
 #include "Classes/View/Framework/VQCCBDialog.h"
 #include "Classes/View/Framework/VQWaitingLayer.h"
+#include "Classes/View/Lobby/VQCCBBetBoard.h"
+#include "Classes/View/Lobby/VQCCBBetCircle.h"
+#include "Classes/View/Lobby/VQCCBBetList.h"
+#include "Classes/View/Lobby/VQCCBThemeClassicEntry.h"
+#include "Classes/View/Lobby/VQCCBThemeFairEntry.h"
+#include "Classes/View/Lobby/VQHomeLayer.h"
+#include "Classes/View/Lobby/VQLobbyLayer.h"
+#include "Classes/View/Lobby/VQSelectBetClassicLayer.h"
+#include "Classes/View/Lobby/VQSelectBetLayer.h"
+#include "Classes/View/Lobby/VQUnlockLayer.h"
+#include "Classes/View/Lobby/VQUnlockLevelLayer.h"
+#include "Classes/View/Lobby/VQUnlockNowLayer.h"
+#include "Classes/View/Lobby/VQWorldLayer.h"
+#include "Classes/View/Quests/VQCCBResource.h"
+#include "Classes/View/Quests/VQCCBTaskItem.h"
+#include "Classes/View/Quests/VQTaskHintLayer.h"
+#include "Classes/View/Quests/VQTaskLastRewardLayer.h"
+#include "Classes/View/Quests/VQTaskLayer.h"
+#include "Classes/View/Quests/VQTaskRewardLayer.h"
+#include "Classes/View/Table/VQAllClearedLayer.h"
+#include "Classes/View/Table/VQBasicGameLayer.h"
+#include "Classes/View/Table/VQBasicWinLayer.h"
+#include "Classes/View/Table/VQCollectAllLayer.h"
+#include "Classes/View/Table/VQGameLayer.h"
+#include "Classes/View/Table/VQPokerBarLayer.h"
+#include "Classes/View/Table/VQPokerGameOptionLayer.h"
+#include "Classes/View/Table/VQPokerWinLayer.h"
+#include "Classes/View/Table/VQScratcherWinLayer.h"
+#include "Classes/View/Table/VQUseItemLayer.h"
 #include "Classes/View/Widgets/ScrollView.h"
 #include "Classes/View/Widgets/VQCCBUserChips.h"
 #include "Classes/View/Widgets/VQCCBUserExp.h"
@@ -15,93 +71,6 @@
 #include "Classes/View/Widgets/VQTouchActionNode.h"
 #include "engine/layout/LayoutReader.h"
 
-// A row of the table below takes effect once its class is included here.
-
-// Card table
-#include "Classes/View/Table/VQGameLayer.h"
-
-// Items and collect-all
-#include "Classes/View/Table/VQCollectAllLayer.h"
-#include "Classes/View/Table/VQUseItemLayer.h"
-
-// Basic table and option bar
-#include "Classes/View/Dialogs/VQPokerOptionLayer.h"
-#include "Classes/View/Dialogs/VQStatisticsLayer.h"
-#include "Classes/View/Table/VQBasicGameLayer.h"
-#include "Classes/View/Table/VQPokerBarLayer.h"
-#include "Classes/View/Table/VQPokerGameOptionLayer.h"
-
-// Results
-#include "Classes/View/Table/VQAllClearedLayer.h"
-#include "Classes/View/Table/VQBasicWinLayer.h"
-#include "Classes/View/Table/VQPokerWinLayer.h"
-#include "Classes/View/Table/VQScratcherWinLayer.h"
-
-// Lobby and home
-#include "Classes/View/Lobby/VQHomeLayer.h"
-#include "Classes/View/Lobby/VQLobbyLayer.h"
-#include "Classes/View/Lobby/VQWorldLayer.h"
-
-// Theme tiles and unlocking
-#include "Classes/View/Lobby/VQCCBThemeClassicEntry.h"
-#include "Classes/View/Lobby/VQCCBThemeFairEntry.h"
-#include "Classes/View/Lobby/VQUnlockLayer.h"
-#include "Classes/View/Lobby/VQUnlockLevelLayer.h"
-#include "Classes/View/Lobby/VQUnlockNowLayer.h"
-
-// Daily bonus
-#include "Classes/View/BonusGames/VQBonusCollectLayer.h"
-#include "Classes/View/BonusGames/VQBonusLayer.h"
-#include "Classes/View/BonusGames/VQBonusMoreCollectLayer.h"
-#include "Classes/View/BonusGames/VQBonusMoreInCDLayer.h"
-#include "Classes/View/BonusGames/VQBonusUpgradeCollectLayer.h"
-#include "Classes/View/BonusGames/VQBonusUpgradeGuideLayer.h"
-
-// Stakes
-#include "Classes/View/Lobby/VQCCBBetCircle.h"
-#include "Classes/View/Lobby/VQCCBBetList.h"
-#include "Classes/View/Lobby/VQSelectBetClassicLayer.h"
-#include "Classes/View/Lobby/VQSelectBetLayer.h"
-
-// Shop
-#include "Classes/View/Dialogs/VQShopLayer.h"
-#include "Classes/View/Dialogs/VQStarterPackLayer.h"
-
-// Quests
-#include "Classes/View/Quests/VQCCBResource.h"
-#include "Classes/View/Quests/VQCCBTaskItem.h"
-#include "Classes/View/Quests/VQTaskHintLayer.h"
-#include "Classes/View/Quests/VQTaskLastRewardLayer.h"
-#include "Classes/View/Quests/VQTaskLayer.h"
-#include "Classes/View/Quests/VQTaskRewardLayer.h"
-
-// Settings and statistics
-#include "Classes/View/Dialogs/VQSettingLayer.h"
-
-// Help and language
-#include "Classes/View/Dialogs/VQHelpLayer.h"
-#include "Classes/View/Dialogs/VQHelpTextLayer.h"
-#include "Classes/View/Dialogs/VQInfoLayer.h"
-#include "Classes/View/Dialogs/VQLanguageLayer.h"
-#include "Classes/View/Dialogs/VQPokerLeaderboardLayer.h"
-
-// Prompts
-#include "Classes/View/Dialogs/VQConfirmLayer.h"
-#include "Classes/View/Dialogs/VQExitLayer.h"
-#include "Classes/View/Dialogs/VQLevelUpLayer.h"
-#include "Classes/View/Dialogs/VQRateLayer.h"
-#include "Classes/View/Dialogs/VQRemindLayer.h"
-#include "Classes/View/Dialogs/VQRewardedVideoCollectLayer.h"
-#include "Classes/View/Dialogs/VQRewardedVideoLayer.h"
-#include "Classes/View/Dialogs/VQVersionUpdateLayer.h"
-#include "Classes/View/Dialogs/VQWelcomeLayer.h"
-
-// Wheel
-#include "Classes/View/BonusGames/VQLotteryLayer.h"
-
-// Scratch card
-#include "Classes/View/BonusGames/VQScratcherLayer.h"
-
 namespace {
 
 struct Loader {
@@ -109,18 +78,12 @@ struct Loader {
     engine::Handle<engine::Node> (*create)();
 };
 
-template <class T, class = decltype(sizeof(T))>
-constexpr Loader LoaderOf(const char* name, int) {
-    return {name, []() -> engine::Handle<engine::Node> { return engine::make<T>(); }};
-}
-
-// For a class that is not included.
 template <class T>
-constexpr Loader LoaderOf(const char* name, long) {
-    return {name, nullptr};
+engine::Handle<engine::Node> Create() {
+    return engine::make<T>();
 }
 
-#define VQ_LOADER(Class) LoaderOf<class Class>(#Class, 0)
+#define VQ_LOADER(Class) (Loader{#Class, Create<Class>})
 
 constexpr Loader kLoaders[] = {
     VQ_LOADER(VQCCBDialog),
@@ -200,11 +163,15 @@ constexpr Loader kLoaders[] = {
 }  // namespace
 
 void RegisterLoaders() {
-    for (const Loader& loader : kLoaders) {
-        if (loader.create) engine::LayoutReader::registerClass(loader.name, loader.create);
-    }
+    for (const Loader& loader : kLoaders) engine::LayoutReader::registerClass(loader.name, loader.create);
 }
 
 void UnregisterLoaders() {
     for (const Loader& loader : kLoaders) engine::LayoutReader::unregisterClass(loader.name);
+}
+
+std::set<std::string> GetLoaderNames() {
+    std::set<std::string> names;
+    for (const Loader& loader : kLoaders) names.insert(loader.name);
+    return names;
 }

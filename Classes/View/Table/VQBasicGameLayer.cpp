@@ -84,11 +84,6 @@ void VQBasicGameLayer::UpdateAutoCompleteButton() {
     m_pBottomBarNode->ShowAutoComplete(m_logic->CanShowAutoComplete());
 }
 
-void VQBasicGameLayer::ResetTouchingNode() {
-    VQGameLayerBase::ResetTouchingNode();
-    if (m_pLevel->IsFinished()) m_logic->StartEndGameSequence();
-}
-
 bool VQBasicGameLayer::TryFlip() {
     if (m_pLevel->CanFlipCard()) return true;
     PlayInterfaceSound("14_fail");

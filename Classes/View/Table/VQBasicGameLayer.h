@@ -22,7 +22,6 @@ public:
 
     void AfterCreate() override;
     void InitWithLastDialog(VQCCBDialog& last) override;
-    void ResetTouchingNode() override;
     void EndGameCallBack() override;
     void UpdateAutoCompleteButton() override;
     void onBackKey() override;

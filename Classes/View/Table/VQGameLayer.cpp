@@ -6,16 +6,13 @@
 #include "Classes/Rounds/VQPokerVegasLevel.h"
 #include "Classes/Tables/BetEntry.h"
 #include "Classes/View/Framework/VQActions.h"
-#include "Classes/View/Framework/VQCCBAnimNode.h"
+#include "Classes/View/Framework/VQCCBControl.h"
 #include "Classes/View/Framework/VQLabel.h"
-#include "Classes/View/Framework/VQParticleMan.h"
 #include "Classes/View/Framework/VQViewDef.h"
 #include "Classes/View/Table/VQAllClearedLayer.h"
 #include "Classes/View/Table/VQCollectAllLayer.h"
 #include "Classes/View/Table/VQGameLayerLogic.h"
 #include "Classes/View/VQViewManager.h"
-#include "engine/actions/Actions.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "libKelSDK/core/KelString.h"
 
 using namespace engine;
@@ -125,11 +122,6 @@ void VQGameLayer::AutoTest() {
 
 // ---- The end of the round
 
-void VQGameLayer::ResetTouchingNode() {
-    VQGameLayerBase::ResetTouchingNode();
-    if (m_pLevel->IsFinished()) m_logic->StartEndGameSequence();
-}
-
 float VQGameLayer::ShowAllClear() {
     constexpr float kBannerSeconds = 3;
     const auto banner = Push<VQAllClearedLayer>("AllCleared.ccbi");
@@ -214,26 +206,12 @@ void VQGameLayer::PlayChipChangeEffect(float delay, const VQPokerMoveBase& move)
 }
 
 void VQGameLayer::PlayFlyChipsEffect(float delay, VQPokerListPosition pile) {
-    constexpr float kChipScale = 0.4f;
-    constexpr float kFlightSeconds = 0.7f;
-    constexpr float kBend = 40;
     const auto vegas = m_pLevel->GetAsVegasLevel();
     if (!vegas || !vegas->betEntry->HasBet()) return UpdateEarnChips();
 
-    const Vec2 start = GetBasePostion(pile);
-    const Vec2 target = m_cardLayer->toLocal(m_pWinChipsLabel->worldPosition());
-    const auto flight = act::bezierTo(kFlightSeconds, start + Vec2{target.x < start.x ? -kBend : kBend, 0},
-                                      target - Vec2{0, kBend}, target);
-    const auto arrive = [this, target] {
-        PlayInterfaceSound("10_collect_hit");
-        VQParticleMan::LoadParticle("gfx/star_y.ccbi", m_cardLayer.get(), target, true);
-        CountEarnChipsUp();
-    };
     const auto chip = VQCCBAnimNode::Create("gfx/chip.ccbi");
-    chip->setScale(kChipScale);
-    chip->setPosition(start);
+    chip->setScale(VQCCBControl::kIconScale);
     chip->setVisible(false);
-    m_cardLayer->addChild(chip);
-    chip->run(act::sequence({act::delay(delay), act::show(), act::eased(act::eased(flight, ease::in(2.5f)), ease::in(1.5f)),
-                             act::call(arrive), act::removeSelf()}));
+    const Vec2 target = m_cardLayer->toLocal(m_pWinChipsLabel->worldPosition());
+    VQCCBControl::FlyIcon(chip, *m_cardLayer, GetBasePostion(pile), target, delay, [this] { CountEarnChipsUp(); });
 }

@@ -16,7 +16,6 @@ public:
     void AfterCreate() override;
     void InitGameLayer(std::shared_ptr<VQPokerLevel> level) override;
     void InitWithLastDialog(VQCCBDialog& last) override;
-    void ResetTouchingNode() override;
     void EndGameCallBack() override;
     void UpdateAutoCompleteButton() override;
     void AutoTest() override;

@@ -134,6 +134,11 @@ void VQGameLayerBase::AutoComplete() {
     if (m_logic->CanOperation()) m_logic->StartEndGameSequence();
 }
 
+void VQGameLayerBase::ResetTouchingNode() {
+    UpdateAutoCompleteButton();
+    if (m_pLevel->IsFinished()) m_logic->StartEndGameSequence();
+}
+
 float VQGameLayerBase::DrawCircle() {
     return VQWinAnimation::Draw(this);
 }

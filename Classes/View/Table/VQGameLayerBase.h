@@ -32,6 +32,8 @@ public:
     // The draw-three setting has changed.
     void DoChangeDrawCount();
     virtual void AutoComplete();
+    // Every lock has run out: the desk may be cleared by now, or ready for collect-all.
+    virtual void ResetTouchingNode();
     // Starts the win animation.
     float DrawCircle();
     // Lets the round's timer run, unless a dialog, the deal or the end of the round holds it.
@@ -47,8 +49,6 @@ public:
 
     // ---- For subclasses to fill in
 
-    // Every lock has run out.
-    virtual void ResetTouchingNode() { UpdateAutoCompleteButton(); }
     // The round is over, won or given up.
     virtual void EndGameCallBack();
     virtual void UpdateAutoCompleteButton() {}

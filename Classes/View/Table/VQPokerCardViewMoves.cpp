@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Classes/Audio/VQAudioManager.h"
 #include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/View/Framework/VQActions.h"
 #include "Classes/View/Framework/VQViewDef.h"
@@ -10,6 +9,7 @@
 #include "Classes/View/Table/VQPokerCardView.h"
 #include "Classes/View/Table/VQTableSupport.h"
 #include "engine/actions/Actions.h"
+#include "libKelSDK/core/KelString.h"
 
 using namespace engine;
 
@@ -26,10 +26,6 @@ Handle<Action> EasedOutIf(bool eased, Handle<Action> action, float rate) {
     return eased ? act::eased(std::move(action), ease::out(rate)) : action;
 }
 
-Handle<Action> Sound(const std::string& name) {
-    return VQPlaySound::create(name, VQAudioManager::kInterfaceInterval);
-}
-
 // The basic flavours climb a scale, and end on a run of notes that covers the rest of a collect-all.
 Handle<Action> CollectSound(int level) {
     constexpr int kHighestNote = 10;
@@ -38,8 +34,8 @@ Handle<Action> CollectSound(int level) {
     if (level == VQGameLayerLogic::kLoopSoundLevel) {
         return VQPlaySound::create(isBasic() ? "30_collect_score11" : VQTableSound::kColumn, kRunSeconds);
     }
-    if (!isBasic()) return Sound(VQTableSound::kColumn);
-    return Sound("30_collect_score" + std::to_string(std::clamp(level + 1, 1, kHighestNote)));
+    if (!isBasic()) return VQPlaySound::create(VQTableSound::kColumn);
+    return VQPlaySound::create(FormatStr("30_collect_score%d", std::clamp(level + 1, 1, kHighestNote)));
 }
 
 // A sparkle, and the card gives a little.
@@ -48,7 +44,9 @@ Handle<Action> Landing(Node& cardLayer, Vec2 point, float effectScale, float spe
     constexpr float kDipSeconds = 0.1f;
     constexpr float kRiseSeconds = 0.08f;
     constexpr float kRate = 1.5f;
-    const auto sparkle = [&cardLayer, point, effectScale] { PlayEffect(cardLayer, kLandingEffect, point, effectScale); };
+    const auto sparkle = [&cardLayer, point, effectScale] {
+        PlayEffect(cardLayer, kLandingEffect, point, effectScale);
+    };
     return act::sequence({act::call(whileAlive(&cardLayer, sparkle)),
                           act::eased(act::scaleTo(kDipSeconds * speedRatio, kDip), ease::out(kRate)),
                           act::eased(act::scaleTo(kRiseSeconds * speedRatio, 1), ease::in(kRate))});
@@ -109,8 +107,8 @@ float VQPokerCardView::OpenOrCloseCard(const Place& place, bool open, float dela
     if (IsSamePoint(GetPosition(), place.point)) {
         PlaceAtHome();
     } else {
-        const auto changePile = act::sequence(
-            {act::delay(delay), Sound(VQTableSound::kWaste), act::delay(seconds / 2), VQSetZOrder::create(place.index)});
+        const auto changePile = act::sequence({act::delay(delay), VQPlaySound::create(VQTableSound::kWaste),
+                                               act::delay(seconds / 2), VQSetZOrder::create(place.index)});
         m_container->run(act::together({MoveHomeAction(delay, seconds, false), changePile}));
     }
     FlipFace(open, delay, seconds);
@@ -138,11 +136,11 @@ float VQPokerCardView::FreeCardMove(Node& cardLayer, bool sideways, bool reverse
         PlayEffect(cardLayer, "gfx/choupai.ccbi", oldHome, kEffectScale, sideways ? "2" : "1")
             ->setRotation(sideways && reversed ? 180 : 0);
     };
-    m_container->run(act::sequence({act::after(delay, whileAlive(&cardLayer, light)), act::delay(kLeadSeconds),
-                                    MoveUnder(cardLayer, kAboveEffectsZ), act::moveTo(quarter - kLeadSeconds, mid),
-                                    act::delay(half), act::eased(act::moveTo(quarter, place.point), ease::in(1.5f)),
-                                    MoveUnder(m_parent, place.index),
-                                    Landing(cardLayer, place.point, kEffectScale, GetCardAnimSpeedRatio())}));
+    m_container->run(
+        act::sequence({act::after(delay, whileAlive(&cardLayer, light)), act::delay(kLeadSeconds),
+                       MoveUnder(cardLayer, kAboveEffectsZ), act::moveTo(quarter - kLeadSeconds, mid), act::delay(half),
+                       act::eased(act::moveTo(quarter, place.point), ease::in(1.5f)), MoveUnder(m_parent, place.index),
+                       Landing(cardLayer, place.point, kEffectScale, GetCardAnimSpeedRatio())}));
     return delay + duration;
 }
 
@@ -152,11 +150,12 @@ float VQPokerCardView::ShuffleMove(Vec2 mid, const Place& place, const ShuffleTi
     constexpr float kFarToSpread = 10;
     constexpr float kTurnUpSeconds = 0.16f;
     const Vec2 oldHome = Rehome(place);
-    m_container->run(act::sequence(
-        {act::delay(times.delay),
-         EasedOutIf(distance(oldHome, mid) > kFarToGather, act::moveTo(times.gather, mid), kRate), Sound("7_success"),
-         act::delay(times.pause), VQSetZOrder::create(place.index),
-         EasedOutIf(distance(GetPosition(), place.point) > kFarToSpread, act::moveTo(times.spread, place.point), kRate)}));
+    m_container->run(
+        act::sequence({act::delay(times.delay),
+                       EasedOutIf(distance(oldHome, mid) > kFarToGather, act::moveTo(times.gather, mid), kRate),
+                       VQPlaySound::create("7_success"), act::delay(times.pause), VQSetZOrder::create(place.index),
+                       EasedOutIf(distance(GetPosition(), place.point) > kFarToSpread,
+                                  act::moveTo(times.spread, place.point), kRate)}));
     const float seconds = times.delay + times.gather + times.pause + times.spread;
     FlipFace(faceUp, seconds, kTurnUpSeconds);
     return seconds;
@@ -168,7 +167,8 @@ void VQPokerCardView::Shake() {
     constexpr float kSwingSeconds = 0.05f;
     std::vector<Handle<Action>> swings;
     for (const float swing : kSwings) {
-        swings.push_back(act::moveTo(kSwingSeconds * GetCardAnimSpeedRatio(), {swing * m_size.width * kUnitOfWidth, 0}));
+        swings.push_back(
+            act::moveTo(kSwingSeconds * GetCardAnimSpeedRatio(), {swing * m_size.width * kUnitOfWidth, 0}));
     }
     m_cardNode->stopAllActions();
     m_cardNode->run(act::sequence(std::move(swings)));

@@ -4,6 +4,7 @@
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/View/Framework/VQLabel.h"
 #include "Classes/View/VQViewManager.h"
+#include "libKelSDK/core/KelString.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr float kIconGap = 40;
 constexpr float kRiseWithoutMultiplier = 35;
 
 void ShowGain(VQLabel& label, engine::Node& icon, std::int64_t gain, float rise) {
-    label.setString("+" + NumberWithThousandSep(gain));
+    label.setString(FormatStr("+%s", NumberWithThousandSep(gain).c_str()));
     label.setY(label.position().y + rise);
     icon.setPosition({label.position().x + label.size().width / 2 + kIconGap, icon.position().y + rise});
 }
@@ -37,7 +38,7 @@ void VQPokerWinLayer::InitUI(std::int64_t base, int exp, int multiplier, bool wi
     ShowGain(*m_pChipNum, *m_pChipNode, m_total, rise);
     ShowGain(*m_pExpNum, *m_pExpNode, exp, rise);
     m_pBaseWon->setString(NumberWithThousandSep(base));
-    m_pMultipler->setString("X " + NumberWithThousandSep(multiplier));
+    m_pMultipler->setString(FormatStr("X %s", NumberWithThousandSep(multiplier).c_str()));
     m_pCoinsNode->setVisible(withMultiplier);
     m_pMultyNode->setVisible(withMultiplier);
 }

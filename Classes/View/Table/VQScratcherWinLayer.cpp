@@ -1,6 +1,7 @@
 #include "Classes/View/Table/VQScratcherWinLayer.h"
 
 #include "Classes/View/Framework/VQLabel.h"
+#include "libKelSDK/core/KelString.h"
 
 void VQScratcherWinLayer::Bind(VQBindings& bind) {
     bind.Member("m_pBaseChip", m_pBaseChip);
@@ -12,7 +13,7 @@ void VQScratcherWinLayer::Bind(VQBindings& bind) {
 void VQScratcherWinLayer::InitUI(int base, int /*exp*/, int multiplier) {
     m_total = std::int64_t{base} * multiplier;
     m_pBaseChip->setString(std::to_string(base));
-    m_pMultiplier->setString("x" + std::to_string(multiplier));
+    m_pMultiplier->setString(FormatStr("x%d", multiplier));
     m_pTotleChip->setString(std::to_string(m_total));
 }
 

@@ -71,6 +71,7 @@ TEST_F(SavedRound, DamageRestoresNothingAndIsLogged) {
     const std::pair<const char*, const char*> damages[] = {
         {".levelType", "3"},
         {".levelType", "\"vegas\""},
+        {".deskTheme", "4"},
         {".deskTheme", "18"},
         {".deskTheme", "-1"},
         {".move", "2147483647"},

@@ -91,6 +91,12 @@ TEST_F(Layouts, AnIncludeKeepsItsMembersAndTimelinesToItself) {
     EXPECT_EQ(a->heard, "up");
 }
 
+TEST_F(Layouts, AnIncludedRootTakesTheChildrenAddedToIt) {
+    write("base.ccbi", "<layout><Owner/></layout>");
+    write("a.ccbi", R"(<layout><include file="base.ccbi"><node name="guest"/></include></layout>)");
+    EXPECT_THAT(open("a.ccbi")->members, testing::ElementsAre(testing::Key("guest")));
+}
+
 TEST_F(Layouts, TimelinesStepFireEachCueAndChain) {
     write("a.ccbi", R"(<layout><Owner>
         <node name="n" opacity="200"><animate in="In" move="0: 0 0; 2: 100 0 in"/><animate in="Out" opacity="0"/>

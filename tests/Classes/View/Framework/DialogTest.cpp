@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "Classes/BrushCore/Player/VQDynConfig.h"
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
 #include "Classes/Tables/VQStringTable.h"
 #include "Classes/View/Framework/VQCCBAnimNode.h"
 #include "Classes/View/Framework/VQCCBCache.h"
 #include "Classes/View/Framework/VQLabel.h"
+#include "Classes/View/Framework/VQSceneLayerBase.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "tests/support/Gallery.h"
+#include "tests/support/JavaSide.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/Stage.h"
 
@@ -95,6 +98,57 @@ TEST_F(Dialogs, TheDimLayerStaysJustBelowTheTopAndTheStackAnnouncesItsEnds) {
     EXPECT_FALSE(a->parent() || VQCCBDialog::FindCachedDialog(a->GetLayoutPath()));
     EXPECT_THAT(events, ElementsAre(5, 4));
     EXPECT_FALSE(VQCCBDialog::PopDialog());
+}
+
+TEST_F(Dialogs, TheBannerFollowsTheTopDialogAlsoWhenOneBelowItCloses) {
+    game.runtime().GetDynConfig()->Parse(ParseJson(R"({"bannerAdEnabled": true, "showAdMinRound": 0})"));
+    JavaSide java;
+    const auto pushWishing = [&](const std::string& name, unsigned traits) {
+        LayoutReader::registerClass("Wishing", [traits] { return make<VQCCBDialog>(traits); });
+        return VQCCBDialog::Push(files.write(name, "<Wishing/>"));
+    };
+    pushWishing("bottom", VQCCBDialog::kPortraitBanner);
+    const auto middle = pushWishing("middle", VQCCBDialog::kLandscapeBanner);
+    EXPECT_EQ(java.calls().back(), "ShowBannerAdByChannel(channel_admob, true, false)");
+
+    pushWishing("top", 0);
+    VQCCBDialog::CloseDialog(middle.get());
+    VQCCBDialog::PopDialog();
+    EXPECT_EQ(java.calls().back(), "ShowBannerAdByChannel(channel_admob, false, true)");
+    VQCCBDialog::PopDialog();
+    EXPECT_EQ(java.calls().back(), "HideBannerAdByChannel(channel_admob)");
+}
+
+TEST_F(Dialogs, ASceneLayerTakesInputOnlyWhileTheStackIsEmpty) {
+    push("a");
+    const auto layer = make<VQSceneLayerBase>();
+    VQCCBDialog::GetSceneRoot()->addChild(layer);
+    EXPECT_FALSE(layer->IsCanOperate() || layer->IsInputEnabled());
+    VQCCBDialog::PopDialog();
+    EXPECT_TRUE(layer->IsCanOperate() && layer->IsInputEnabled());
+    push("b");
+    EXPECT_FALSE(layer->IsCanOperate());
+}
+
+TEST_F(Dialogs, OneThatFadesTakesNoTapAndThenLeavesTheStackAndTheCache) {
+    const auto probe = push("a");
+    waitFor(game).FadeDisappear(0.5f);
+    tap(game, "count");
+    game.run(1);
+    EXPECT_EQ(probe->taps, 0);
+    EXPECT_FALSE(probe->parent() || probe->IsInActiveStack() || VQCCBDialog::FindCachedDialog(probe->GetLayoutPath()));
+}
+
+TEST_F(Dialogs, TheNavigatorOpensAfreshWhatWasSweptOffTheStack) {
+    for (int round = 0; round < 2; ++round) {
+        navigator().ShowLevelUp(2);
+        navigator().showExitLayer();
+        navigator().showExitLayer();
+        std::vector<std::string> open;
+        for (const auto& dialog : VQCCBDialog::GetDialogStack()) open.push_back(dialog->GetLayoutPath());
+        EXPECT_THAT(open, ElementsAre("LevelUp.ccbi", "ExitLayer.ccbi"));
+        VQCCBDialog::PopAndRemoveTillLevel(0);
+    }
 }
 
 TEST_F(Dialogs, TapsWaitForTheTimelineAndTheTopAndClickUnlessToldOtherwise) {

@@ -2,6 +2,7 @@
 
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
 #include "Classes/View/GameScene.h"
+#include "engine/base/Clock.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
@@ -27,12 +28,21 @@ TEST(Start, TheLoadingScreenStaysUntilLoginAndTheAdWaitHaveBothEnded) {
     EXPECT_EQ(navigator().GetViewChips(), game.profile().GetChips());
 }
 
+TEST(Start, AClockSetBackDoesNotHoldTheLoadingScreen) {
+    Game game(holdLogin);
+    VQGameEvent(VQ_GAME_EVENT_LOGIN_FAILED).Dispatch();
+    engine::Clock::freeze(engine::Clock::wall() - 3600);
+    game.step();
+    EXPECT_TRUE(navigator().IsStarted());
+}
+
 TEST(Start, TheDesignSizeFollowsEveryShapeOfTheFrame) {
     Game game;
     const struct {
         int width, height;
         engine::Size design;
-    } frames[] = {{540, 1170, {320, 693.33f}}, {600, 800, {360, 480}}, {960, 540, {568.89f, 320}}, {512, 384, {480, 360}}};
+    } frames[] = {
+        {540, 1170, {320, 693.33f}}, {600, 800, {360, 480}}, {960, 540, {568.89f, 320}}, {512, 384, {480, 360}}};
     for (const auto& [width, height, design] : frames) {
         game.resize(width, height);
         EXPECT_EQ(navigator().IsLandscape(), width > height);
