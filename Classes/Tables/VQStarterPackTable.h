@@ -18,6 +18,9 @@ public:
     static constexpr const char* KEY_PRODUCT_ID = "product_id";
     static constexpr const char* KEY_PLATFORM = "platform";
 
+    // How long the offer stands from its first showing.
+    static constexpr int kOfferSeconds = 2 * 60 * 60;
+
     static std::shared_ptr<StarterPackEntry> create() { return std::make_shared<StarterPackEntry>(); }
 
     void Fields(JsonFields& field) override;

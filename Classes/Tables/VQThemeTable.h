@@ -19,6 +19,9 @@ struct THEME_DATA_ENTRY : JsonRecord {
     void Fields(JsonFields& field) override;
 
     bool IsValid() const { return scheme != VQ_DESK_SCHEME_INVALID && bonusGame != VQ_MIN_GAME_INVALID; }
+    bool IsSoldForGold() const {
+        return condition == VQ_THEME_UNLOCK_BY_CRYSTAL || condition == VQ_THEME_UNLOCK_BY_EITHER;
+    }
 
     int themeId = 0;
     VQDeskSchemeType scheme = VQ_DESK_SCHEME_INVALID;

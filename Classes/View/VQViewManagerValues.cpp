@@ -4,6 +4,7 @@
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/BrushCore/Runtime/VQUtil.h"
+#include "Classes/Tables/VQStarterPackTable.h"
 #include "Classes/View/VQViewManager.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kRoundsBeforeOffer = 5;
-constexpr int kOfferWindow = 2 * kSecondsPerHour;
 constexpr int kOfferPeriod = 26 * kSecondsPerHour;
 
 VQUserData& Profile() {
@@ -114,6 +114,7 @@ void VQViewManager::UpdateViewExpAndLevel(const engine::Node& from) {
 
 // The first showing opens a window in which each place may offer the pack once. A period later all begins again.
 bool VQViewManager::canShowStarterPackLayer(VQStarterPackLayer_FromWhere where) const {
+    if (!VQGameRuntime::GetInstance()->getStarterPackEntry()) return false;
     VQUserData& profile = Profile();
     if (profile.GetIsPaid() || profile.getStarterPackPurchased()) return false;
     if (profile.GetNewRoundCount() < kRoundsBeforeOffer) return false;
@@ -124,7 +125,7 @@ bool VQViewManager::canShowStarterPackLayer(VQStarterPackLayer_FromWhere where) 
         profile.resetStarterPackOpen();
         return true;
     }
-    return elapsed >= 0 && elapsed < kOfferWindow && !WasOfferedFrom(where);
+    return elapsed >= 0 && elapsed < StarterPackEntry::kOfferSeconds && !WasOfferedFrom(where);
 }
 
 void VQViewManager::showStarterPackLayer(VQStarterPackLayer_FromWhere where) const {

@@ -3,6 +3,7 @@
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/BrushCore/Runtime/VQTableLookup.h"
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/Tables/VQThemeClassicTable.h"
@@ -15,11 +16,6 @@ constexpr int kNoIndex = -1;
 // The lobby numbers its themes by a fixed list. One that the table adds, such as a festival's, goes by its row.
 bool IsOutsideFixedList(VQDeskSchemeType scheme) {
     return GetVegasIndexFromTheme(scheme) == 0;
-}
-
-std::shared_ptr<const THEME_DATA_ENTRY> ThemeRow(const VQGameRuntime& runtime, bool vegas, int themeId) {
-    if (vegas) return runtime.GetThemeVegasTable()->GetThemeData(themeId);
-    return runtime.GetThemeClassicTable()->GetThemeData(themeId);
 }
 
 }  // namespace
@@ -42,7 +38,7 @@ VQDeskSchemeType VQGameRuntime::getSchemeFromIndex(bool vegas, int index) const 
     if (isGameVersionFairOrigin()) {
         const auto row = m_themeVegasTable->GetThemeData(index);
         scheme = row && IsOutsideFixedList(row->scheme) ? row->scheme : GetThemeFromVegasIndex(index);
-    } else if (const auto row = ThemeRow(*this, vegas, index)) {
+    } else if (const auto row = FindTheme(vegas, index)) {
         scheme = row->scheme;
     }
     VQ_CHECK(scheme != VQ_DESK_SCHEME_INVALID, "incorrect index");
@@ -54,7 +50,7 @@ bool VQGameRuntime::isVegasScheme(VQDeskSchemeType scheme) const {
 }
 
 bool VQGameRuntime::isThemeUnlocked(bool vegas, VQDeskSchemeType scheme) const {
-    const auto row = ThemeRow(*this, vegas, getIndexFromScheme(vegas, scheme));
+    const auto row = FindTheme(vegas, getIndexFromScheme(vegas, scheme));
     if (!row) return false;
     return m_userData->GetCurrentLevel() >= row->unlockLevel ||
            (isGameVersionFairClassic() && m_userData->isSchemeTypeUnlockedByCrystal(scheme));

@@ -4,8 +4,8 @@
 
 using namespace VQDailyBonus;
 
-BonusCollectLayerState VQBonusUpgradeCollectLayer::GetWantedState() const {
-    return IsCoolingDown() ? BonusCollectLayerState::Count : BonusCollectLayerState::Claim;
+BonusUpgradeCollectLayerState VQBonusUpgradeCollectLayer::GetWantedState() const {
+    return IsCoolingDown() ? BonusUpgradeCollectLayerState::Count : BonusUpgradeCollectLayerState::Claim;
 }
 
 void VQBonusUpgradeCollectLayer::update(float) {

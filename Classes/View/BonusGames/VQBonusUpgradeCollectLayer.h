@@ -3,9 +3,11 @@
 
 #include "Classes/View/BonusGames/VQBonusStateDialog.h"
 
+using BonusUpgradeCollectLayerState = BonusCollectLayerState;
+
 class VQBonusUpgradeCollectLayer : public VQBonusStateDialog {
 private:
-    BonusCollectLayerState GetWantedState() const override;
+    BonusUpgradeCollectLayerState GetWantedState() const override;
     void UpdateBounsValue() override { m_normal.Show(VQDailyBonus::UpgradedAmounts()); }
     void update(float dt) override;
 };

@@ -8,7 +8,6 @@
 #include "Classes/View/Framework/VQParticleMan.h"
 #include "Classes/View/Framework/VQViewDef.h"
 #include "engine/actions/Actions.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "libKelSDK/core/KelLog.h"
 #include "libKelSDK/core/KelString.h"
 
@@ -49,6 +48,7 @@ void VQScratcherLayer::Bind(VQBindings& bind) {
     bind.Member("m_pStartCoin", m_pStartCoin);
     bind.Member("m_pMultValue", m_pMultValue);
     bind.Member("m_pMaxMult", m_pMaxMult);
+    bind.Member("m_pHeadParticle", m_pHeadParticle);
     bind.Members("m_pLuckNumber%d", m_pLuckNumbers);
     bind.Members("m_pScratecherNode%d", m_pCells);
     bind.Tap("onScratch", &VQScratcherLayer::DoScratch);
@@ -58,6 +58,7 @@ void VQScratcherLayer::Bind(VQBindings& bind) {
 void VQScratcherLayer::AfterCreate() {
     VQBonusGameLayer::AfterCreate();
     for (int cell = 0; cell < kCellCount; ++cell) ButtonOf(cell).setTag(cell);
+    m_pHeadParticle->setFree(false);
     m_effects = make<Node>();
     m_pRootNode->addChild(m_effects);
     setSwallowsTouches(false);

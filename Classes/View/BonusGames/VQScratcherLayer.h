@@ -9,6 +9,7 @@
 #include "Classes/View/BonusGames/VQBonusGameLayer.h"
 #include "Classes/View/BonusGames/VQScratcherLogic.h"
 #include "Classes/View/Framework/VQCCBAnimNode.h"
+#include "engine/graphics/ParticleSystem.h"
 
 class VQScratcherLayer : public VQBonusGameLayer {
 public:
@@ -63,6 +64,7 @@ private:
     engine::Handle<engine::Node> m_effects;
     engine::Handle<engine::Node> m_pRootNode;
     engine::Handle<engine::Node> m_pScratchNode;
+    engine::Handle<engine::ParticleSystem> m_pHeadParticle;
     engine::Handle<VQLabel> m_pStartCoin;
     engine::Handle<VQLabel> m_pMultValue;
     engine::Handle<VQLabel> m_pMaxMult;

@@ -10,6 +10,8 @@ void VQExitLayer::Bind(VQBindings& bind) {
 }
 
 void VQExitLayer::TapYes() {
+    // A bonus game or a video's reward below this dialog pays as it leaves the stack.
+    VQViewManager::GetInstance()->PopAndRemoveTillOne();
     engine::Director::instance().end();
 }
 

@@ -25,13 +25,13 @@ VQBasicGameLayer* Table() {
 }  // namespace
 
 void VQPokerOptionLayer::Bind(VQBindings& bind) {
-    bind.Member("Draw3Switch", m_draw3.node);
-    bind.Member("SoundSwitch", m_sound.node);
-    bind.Member("TimeModeSwitch", m_timeMode.node);
-    bind.Member("LeftHandSwitch", m_leftHand.node);
-    bind.Member("AnimSpeedSwitch", m_animSpeed.node);
-    bind.Member("VegasSwitch", m_vegas.node);
-    bind.Member("VegasAccumulateSwitch", m_vegasAccumulate.node);
+    bind.Optional("Draw3Switch", m_draw3.node);
+    bind.Optional("SoundSwitch", m_sound.node);
+    bind.Optional("TimeModeSwitch", m_timeMode.node);
+    bind.Optional("LeftHandSwitch", m_leftHand.node);
+    bind.Optional("AnimSpeedSwitch", m_animSpeed.node);
+    bind.Optional("VegasSwitch", m_vegas.node);
+    bind.Optional("VegasAccumulateSwitch", m_vegasAccumulate.node);
     bind.Member("m_pVegasAccumulate", m_pVegasAccumulate);
     bind.Member("m_pLanguage", m_pLanguage);
     bind.Member("m_pQuitNode", m_pQuitNode);
@@ -58,7 +58,7 @@ void VQPokerOptionLayer::onEnterFinished() {
 
 // Playing a timeline again would make the knob jump.
 void VQPokerOptionLayer::Switch::Show(bool on) {
-    if (shown == on) return;
+    if (!node || shown == on) return;
     shown = on;
     PlayCCBAnimation(node.get(), on ? "on" : "off");
 }

@@ -8,12 +8,6 @@
 #include "Classes/View/Dialogs/VQPurchase.h"
 #include "engine/base/Clock.h"
 
-namespace {
-
-constexpr std::int64_t kOfferWindow = 2 * kSecondsPerHour;
-
-}  // namespace
-
 VQStarterPackLayer::VQStarterPackLayer()
     : VQCCBDialog(kPortraitBanner), m_pack(VQGameRuntime::GetInstance()->getStarterPackEntry()) {}
 
@@ -51,8 +45,8 @@ void VQStarterPackLayer::update(float) {
 }
 
 void VQStarterPackLayer::updateCoolDownTime() {
-    const int start = VQGameRuntime::GetInstance()->GetUserData()->getStarterPackStartTime();
-    const std::int64_t remaining = start + kOfferWindow - engine::Clock::wallSeconds();
+    const std::int64_t start = VQGameRuntime::GetInstance()->GetUserData()->getStarterPackStartTime();
+    const std::int64_t remaining = start + StarterPackEntry::kOfferSeconds - engine::Clock::wallSeconds();
     if (remaining >= 0) m_pCoolDownTime->setString(SecondsToTimeString(static_cast<int>(remaining)));
 }
 

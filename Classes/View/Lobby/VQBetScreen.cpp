@@ -3,9 +3,9 @@
 #include "Classes/Analytics/VQAppEvents.h"
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/BrushCore/Runtime/VQTableLookup.h"
 #include "Classes/Logic/VQRewardedVideoLogic.h"
 #include "Classes/View/Lobby/VQCCBBetSelect.h"
-#include "Classes/View/Lobby/VQLobbyTables.h"
 #include "Classes/View/VQViewManager.h"
 
 void VQBetScreen::Bind(VQBindings& bind) {

@@ -1,7 +1,7 @@
 #include "Classes/View/Lobby/VQCCBBetBoard.h"
 
+#include "Classes/BrushCore/Runtime/VQTableLookup.h"
 #include "Classes/View/Framework/VQLabel.h"
-#include "Classes/View/Lobby/VQLobbyTables.h"
 #include "engine/layout/Property.h"
 
 void VQCCBBetBoard::Bind(VQBindings& bind) {

@@ -2,8 +2,8 @@
 
 #include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/BrushCore/Runtime/VQLogError.h"
 #include "Classes/Tables/VQThemeClassicTable.h"
-#include "libKelSDK/core/KelLog.h"
 
 void VQCCBThemeClassicEntry::InitEntry() {
     VQ_CHECK(m_pBetFromNode, m_vegas ? "No m_pBetFromNode" : "No m_pCostNode");
@@ -26,7 +26,7 @@ void VQCCBThemeClassicEntry::ShowClassicStake() {
 
 void VQCCBThemeClassicEntry::ShowUnlockMethod(const THEME_DATA_ENTRY& row) {
     if (row.condition < VQ_THEME_UNLOCK_BY_CRYSTAL || row.condition > VQ_THEME_UNLOCK_BY_EITHER) {
-        KelLog(KEL_LOG_ERROR, "%s:%d, %s", __func__, __LINE__, "incorrect unlocking method.");
+        VQ_LOG_ERROR("incorrect unlocking method.");
         return;
     }
     const VQCCBNodeHelper& lock = m_pLockNode->GetNodeHelper();

@@ -3,17 +3,17 @@
 #include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/BrushCore/Runtime/VQLogError.h"
+#include "Classes/BrushCore/Runtime/VQTableLookup.h"
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/Tables/VQBetListClassicTable.h"
 #include "Classes/Tables/VQThemeClassicTable.h"
 #include "Classes/Tables/VQThemeConfigTable.h"
 #include "Classes/View/Framework/VQLabel.h"
 #include "Classes/View/Framework/VQViewDef.h"
-#include "Classes/View/Lobby/VQLobbyTables.h"
 #include "Classes/View/VQViewManager.h"
 #include "Classes/View/Widgets/VQTouchActionNode.h"
 #include "engine/graphics/Sprite.h"
-#include "libKelSDK/core/KelLog.h"
 #include "libKelSDK/core/KelString.h"
 
 namespace {
@@ -32,10 +32,6 @@ const char* NameOf(VQDeskSchemeType scheme) {
         case VQ_DESK_SCHEME_HALLOWEEN: return "Halloween";
         default: return "Solitaire";
     }
-}
-
-bool IsSoldForGold(const THEME_DATA_ENTRY& row) {
-    return row.condition == VQ_THEME_UNLOCK_BY_CRYSTAL || row.condition == VQ_THEME_UNLOCK_BY_EITHER;
 }
 
 }  // namespace
@@ -91,14 +87,14 @@ void VQCCBThemeEntry::ShowTheme(const THEME_DATA_ENTRY& row, bool landscapePictu
     if (const auto look = VQGameRuntime::GetInstance()->GetThemeConfigTable()->getThemeConfig(m_scheme)) {
         SetSpriteTexture(m_pImg.get(), landscapePicture ? look->strEntryLandscapeImg : look->strEntryImg);
     } else {
-        KelLog(KEL_LOG_ERROR, "%s:%d, %s", __func__, __LINE__, "No theme found!");
+        VQ_LOG_ERROR("No theme found!");
     }
     m_pName->setString(NameOf(m_scheme));
     m_pWheel->setVisible(row.bonusGame == VQ_MIN_GAME_WHEEL);
     m_pScratcher->setVisible(row.bonusGame == VQ_MIN_GAME_SCRATCHER);
     m_pLockNode->setVisible(!m_unlocked);
     m_pLockNode->SetLabelText("m_pLockLabel", FormatStr("Lv.%d", row.unlockLevel));
-    m_forSale = IsSoldForGold(row);
+    m_forSale = row.IsSoldForGold();
     ShowActions();
 }
 
@@ -120,7 +116,7 @@ void VQCCBThemeEntry::onEnterTheme(engine::Node*) {
     PlayInterfaceSound(m_unlocked ? "4_theme" : "6_error");
     if (!m_unlocked) {
         PlayCCBAnimation(m_pLockNode.get(), "Shake");
-        if (IsSoldForGold(*row)) VQViewManager::GetInstance()->showUnlockNowLayer(row, m_vegas);
+        if (row->IsSoldForGold()) VQViewManager::GetInstance()->showUnlockNowLayer(row, m_vegas);
     } else if (m_vegas) {
         VQViewManager::GetInstance()->ShowSelectBetLayer(m_scheme, m_themeId, false);
     } else {

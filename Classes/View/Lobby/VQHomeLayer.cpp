@@ -2,6 +2,7 @@
 
 #include "Classes/BrushCore/Player/VQSetting.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/BrushCore/Runtime/VQLogError.h"
 #include "Classes/Logic/VQTaskLogic.h"
 #include "Classes/Tables/VQThemeVegasTable.h"
 #include "Classes/View/BonusGames/VQBonusLayer.h"
@@ -9,7 +10,6 @@
 #include "Classes/View/Widgets/VQCCBUserChips.h"
 #include "Classes/View/Widgets/VQCCBUserExp.h"
 #include "Classes/View/Widgets/VQCCBUserGold.h"
-#include "libKelSDK/core/KelLog.h"
 
 using engine::Node;
 
@@ -138,15 +138,15 @@ void VQHomeLayer::onHoliday() {
     VQViewManager& navigator = *VQViewManager::GetInstance();
     const auto theme = HolidayTheme();
     if (!theme) {
-        KelLog(KEL_LOG_ERROR, "%s:%d, %s", __func__, __LINE__, "goddamnit, the theme data is null.");
+        VQ_LOG_ERROR("goddamnit, the theme data is null.");
     } else if (Runtime().isThemeUnlocked(true, kHolidayScheme)) {
         navigator.ShowSelectBetLayer(kHolidayScheme, theme->themeId, true);
-    } else if (theme->condition == VQ_THEME_UNLOCK_BY_CRYSTAL || theme->condition == VQ_THEME_UNLOCK_BY_EITHER) {
+    } else if (theme->IsSoldForGold()) {
         navigator.showUnlockNowLayer(theme, true);
     } else if (theme->condition == VQ_THEME_UNLOCK_BY_LEVEL) {
         navigator.showUnlockLevelLayer(theme, true);
     } else {
-        KelLog(KEL_LOG_ERROR, "%s:%d, %s", __func__, __LINE__, "incorrect unlock method");
+        VQ_LOG_ERROR("incorrect unlock method");
     }
 }
 

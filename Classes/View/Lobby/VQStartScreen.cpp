@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kOfferSeconds = 2 * kSecondsPerHour;
-
 VQGameRuntime& Runtime() {
     return *VQGameRuntime::GetInstance();
 }
@@ -86,14 +84,14 @@ bool VQStartScreen::canShowStarterPackIcon() const {
     const VQUserData& profile = *Runtime().GetUserData();
     if (profile.GetIsPaid() || profile.getStarterPackPurchased()) return false;
     const std::time_t elapsed = SecondsSinceOffer();
-    return elapsed >= 0 && elapsed <= kOfferSeconds;
+    return elapsed >= 0 && elapsed <= StarterPackEntry::kOfferSeconds;
 }
 
 void VQStartScreen::updateStarterPackIcon() {
     m_pStarterPackIcon->setVisible(canShowStarterPackIcon());
     if (!m_pStarterPackIcon->isVisible()) return;
 
-    const int left = kOfferSeconds - static_cast<int>(SecondsSinceOffer());
+    const int left = StarterPackEntry::kOfferSeconds - static_cast<int>(SecondsSinceOffer());
     if (left >= 0) return m_pStarterPackIcon->SetLabelText("m_pCoolDownTime", SecondsToTimeString(left));
     m_pStarterPackIcon->setVisible(false);
     Runtime().GetUserData()->resetStarterPackOpen();

@@ -1,7 +1,7 @@
 #include "Classes/View/Lobby/VQUnlockLayer.h"
 
+#include "Classes/BrushCore/Runtime/VQTableLookup.h"
 #include "Classes/View/Framework/VQLabel.h"
-#include "Classes/View/Lobby/VQLobbyTables.h"
 #include "Classes/View/VQViewManager.h"
 
 void VQUnlockLayer::Bind(VQBindings& bind) {

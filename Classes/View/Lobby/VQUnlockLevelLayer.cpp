@@ -1,8 +1,8 @@
 #include "Classes/View/Lobby/VQUnlockLevelLayer.h"
 
+#include "Classes/BrushCore/Runtime/VQLogError.h"
 #include "Classes/Tables/VQThemeTable.h"
 #include "Classes/View/Framework/VQLabel.h"
-#include "libKelSDK/core/KelLog.h"
 
 void VQUnlockLevelLayer::Bind(VQBindings& bind) {
     VQThemeDialog::Bind(bind);
@@ -12,8 +12,7 @@ void VQUnlockLevelLayer::Bind(VQBindings& bind) {
 
 void VQUnlockLevelLayer::initUi(const THEME_DATA_ENTRY& theme, bool vegas) {
     if (!initDeskScheme(theme, vegas)) {
-        KelLog(KEL_LOG_ERROR, "%s:%d, %s", __func__, __LINE__,
-               "VQUnlockLevelLayer::initDeskScheme: incorrect desk scheme entry");
+        VQ_LOG_ERROR("VQUnlockLevelLayer::initDeskScheme: incorrect desk scheme entry");
     }
     m_pDescription->setString(theme.festivalText);
     m_pTitle->setString(theme.festivalTitle);

@@ -4,11 +4,11 @@
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/BrushCore/Runtime/VQLogError.h"
 #include "Classes/Tables/VQThemeTable.h"
 #include "Classes/View/Framework/VQLabel.h"
 #include "Classes/View/VQViewManager.h"
 #include "libKelSDK/core/KelEventManager.h"
-#include "libKelSDK/core/KelLog.h"
 
 void VQUnlockNowLayer::Bind(VQBindings& bind) {
     VQThemeDialog::Bind(bind);
@@ -22,8 +22,7 @@ void VQUnlockNowLayer::setData(std::shared_ptr<const THEME_DATA_ENTRY> theme, bo
     m_theme = std::move(theme);
     m_vegas = vegas;
     if (!initDeskScheme(*m_theme, vegas)) {
-        KelLog(KEL_LOG_ERROR, "%s:%d, %s", __func__, __LINE__,
-               "VQUnlockNowLayer::initDeskScheme: incorrect desk scheme entry");
+        VQ_LOG_ERROR("VQUnlockNowLayer::initDeskScheme: incorrect desk scheme entry");
     }
     m_pDescription->setString(m_theme->text);
     m_pUnlockPrice->setString(std::to_string(m_theme->crystalNeeded));
@@ -32,6 +31,10 @@ void VQUnlockNowLayer::setData(std::shared_ptr<const THEME_DATA_ENTRY> theme, bo
     m_pUnlockLevelText->setVisible(alsoByLevel);
     m_pUnlockLevelNumber->setVisible(alsoByLevel);
     m_pUnlockLevelNumber->setString(std::to_string(m_theme->unlockLevel));
+}
+
+VQDeskSchemeType VQUnlockNowLayer::getDeskSchemeType() const {
+    return m_theme->scheme;
 }
 
 void VQUnlockNowLayer::onUnlock() {
@@ -44,12 +47,12 @@ void VQUnlockNowLayer::onUnlock() {
     logBuyUnlockScheme();
     profile.DecreaseGold(price);
     navigator.DeltaViewGold(-price);
-    profile.insertUnlockSchemeTypesByCrystal(m_theme->scheme);
+    profile.insertUnlockSchemeTypesByCrystal(getDeskSchemeType());
     VQGameEvent(VQ_GAME_EVENT_THEME_UNLOCKED).Dispatch();
     navigator.populateUnlockSchemeType({m_vegas, m_theme->themeId});
     navigator.showUnlockLayer();
 }
 
 void VQUnlockNowLayer::logBuyUnlockScheme() const {
-    KelEventManager::GetInstance()->DispatchEvent(VQUnlockSchemeTrackingEvent(m_theme->scheme));
+    KelEventManager::GetInstance()->DispatchEvent(VQUnlockSchemeTrackingEvent(getDeskSchemeType()));
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "Classes/Tables/VQGameTypes.h"
 #include "Classes/View/Lobby/VQThemeDialog.h"
 
 class VQUnlockNowLayer : public VQThemeDialog {
@@ -13,6 +14,7 @@ public:
 
 private:
     void Bind(VQBindings& bind) override;
+    VQDeskSchemeType getDeskSchemeType() const;
     void onUnlock();
     void logBuyUnlockScheme() const;
 

@@ -10,7 +10,7 @@ void VQTaskLastRewardLayer::Bind(VQBindings& bind) {
     bind.Member("m_pChipNum", m_pChipNum);
     bind.Member("m_pExpNum", m_pExpNum);
     bind.Member("m_pCrystalNum", m_pCrystalNum);
-    bind.Tap("onCollect", &VQTaskLastRewardLayer::onCollect);
+    bind.Tap("onCollect", &VQTaskLastRewardLayer::Close);
 }
 
 void VQTaskLastRewardLayer::Init(const TASK_REWARD& reward) {
@@ -20,7 +20,6 @@ void VQTaskLastRewardLayer::Init(const TASK_REWARD& reward) {
     m_pCrystalNum->setString("+" + NumberWithThousandSep(m_reward.crystal));
 }
 
-void VQTaskLastRewardLayer::onCollect() {
-    Close();
+void VQTaskLastRewardLayer::OnPopStack() {
     CountUpTaskReward(m_reward, {*m_pChipNode, *m_pCrystalNode, *m_pExpNode});
 }

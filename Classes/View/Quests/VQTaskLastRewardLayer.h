@@ -14,7 +14,8 @@ public:
 
 private:
     void Bind(VQBindings& bind) override;
-    void onCollect();
+    // The counters catch up however the dialog leaves.
+    void OnPopStack() override;
 
     engine::Handle<engine::Node> m_pChipNode;
     engine::Handle<engine::Node> m_pExpNode;

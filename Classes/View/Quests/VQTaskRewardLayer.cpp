@@ -29,7 +29,7 @@ void VQTaskRewardLayer::Bind(VQBindings& bind) {
     bind.Member("m_valueGem", m_valueGem);
     bind.Member("m_pDisplayNode", m_pDisplayNode);
     bind.Member("m_pClaimNode", m_pClaimNode);
-    bind.Tap("onOK", &VQTaskRewardLayer::Dismiss);
+    bind.Tap("onOK", &VQTaskRewardLayer::Close);
 }
 
 void VQTaskRewardLayer::InitUI(bool claimMode, const TASK_REWARD& reward) {
@@ -52,11 +52,10 @@ void VQTaskRewardLayer::InitUI(bool claimMode, const TASK_REWARD& reward) {
 // Once closed it is no longer on top, so only the first touch counts.
 bool VQTaskRewardLayer::onTouchBegan(const engine::Touch&) {
     if (!IsTopDialog()) return false;
-    Dismiss();
+    Close();
     return true;
 }
 
-void VQTaskRewardLayer::Dismiss() {
-    Close();
+void VQTaskRewardLayer::OnPopStack() {
     if (m_claimMode) CountUpTaskReward(m_reward, {*m_pResItem3, *m_pResItem2, *m_pResItem1});
 }

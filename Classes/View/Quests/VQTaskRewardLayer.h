@@ -14,7 +14,8 @@ public:
 private:
     void Bind(VQBindings& bind) override;
     bool onTouchBegan(const engine::Touch& touch) override;
-    void Dismiss();
+    // The counters catch up however the dialog leaves.
+    void OnPopStack() override;
 
     engine::Handle<VQCCBResource> m_pResItem1;
     engine::Handle<VQCCBResource> m_pResItem2;

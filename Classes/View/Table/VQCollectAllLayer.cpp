@@ -1,10 +1,10 @@
 #include "Classes/View/Table/VQCollectAllLayer.h"
 
+#include "Classes/BrushCore/Runtime/VQLogError.h"
 #include "Classes/View/Table/VQGameLayerBase.h"
 #include "Classes/View/Table/VQGameLayerLogic.h"
 #include "Classes/View/VQViewManager.h"
 #include "engine/layout/TimelinePlayer.h"
-#include "libKelSDK/core/KelLog.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void VQCollectAllLayer::OnAnimationEnd(const std::string& name) {
     if (name == ANIMATION_DISAPPEAR) {
         setVisible(false);
     } else if (name != ANIMATION_APPEAR) {
-        KelLog(KEL_LOG_ERROR, "%s:%d, %s", __func__, __LINE__, "wrong animation name on game laoding layer.");
+        VQ_LOG_ERROR("wrong animation name on game laoding layer.");
     }
 }
 

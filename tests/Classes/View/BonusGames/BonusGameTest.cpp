@@ -7,6 +7,7 @@
 #include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/View/BonusGames/VQLotteryLayer.h"
 #include "Classes/View/BonusGames/VQScratcherLayer.h"
+#include "Classes/View/Dialogs/VQExitLayer.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/Table.h"
 
@@ -188,6 +189,27 @@ TEST_F(BonusGame, AGameSweptAwayStillPays) {
         EXPECT_EQ(credited(), base * multiplier);
         EXPECT_EQ(navigator().GetViewChips(), game.profile().GetChips());
     }
+}
+
+TEST_F(BonusGame, QuittingDuringTheSpinKeepsTheWin) {
+    win(VQ_MIN_GAME_WHEEL);
+    const int multiplier = drawn();
+    game.pressBack();
+    waitFor<VQExitLayer>(game);
+    tap(game, "TapYes");
+    EXPECT_TRUE(game.hasEnded());
+    EXPECT_EQ(credited(), base * multiplier);
+}
+
+TEST_F(BonusGameInClassic, ATableThatArrivesDuringTheSpinDoesNotChangeTheWheel) {
+    win(VQ_MIN_GAME_WHEEL);
+    const int multiplier = drawn();
+    Json::Value rows = game.runtime().GetWheelTable()->toJSON();
+    for (Json::Value& row : rows) row["Multiplying_factor"] = multiplier + 1;
+    ASSERT_TRUE(game.runtime().GetWheelTable()->Parse(rows));
+    game.turn();
+    playToTheButtons();
+    expectResult(multiplier);
 }
 
 TEST_F(BonusGameInClassic, TheTwinCarriesOnAfterATurnAtAnyMoment) {

@@ -12,17 +12,13 @@
 #include "Classes/View/Dialogs/VQShopLayer.h"
 #include "Classes/View/Lobby/VQUnlockLayer.h"
 #include "Classes/View/Table/VQPokerWinLayer.h"
+#include "tests/support/Counters.h"
 #include "tests/support/JavaSide.h"
 #include "tests/support/Lobby.h"
 #include "tests/support/Table.h"
 
 namespace test {
 namespace {
-
-void expectCountersMatchProfile(Game& game) {
-    EXPECT_EQ(navigator().GetViewChips(), game.profile().GetChips());
-    EXPECT_EQ(navigator().GetViewGold(), game.profile().GetGold());
-}
 
 void gainTwoLevels(Game& game) {
     VQPlayerLevelLogic& levels = *game.runtime().GetPlayerLevelLogic();

@@ -6,7 +6,9 @@
 #include "Classes/View/Dialogs/VQStarterPackLayer.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
+#include "tests/support/Counters.h"
 #include "tests/support/JavaSide.h"
+#include "tests/support/Lobby.h"
 #include "tests/support/Screens.h"
 
 namespace test {
@@ -61,8 +63,7 @@ TEST_F(Purchases, OneThatSucceedsIsCreditedAndMakesAPayingPlayer) {
     EXPECT_EQ(profile.GetBoughtChips(), 16000);
     EXPECT_EQ(profile.GetBoughtGold(), 9000);
     EXPECT_FLOAT_EQ(profile.GetPaidAmount(), 2.99f + 49.99f);
-    EXPECT_EQ(navigator().GetViewChips(), profile.GetChips());
-    EXPECT_EQ(navigator().GetViewGold(), profile.GetGold());
+    expectCountersMatchProfile(game);
     EXPECT_FALSE(isSeen(member("m_pFirstPurchaseHint")));
 
     tap(game, "onClose");
@@ -168,6 +169,18 @@ TEST_F(Purchases, WithoutItsRowTheStarterPackDoesNotOpen) {
     *game.runtime().GetStarterPackTable() = VQStarterPackTable();
     navigator().showStarterPackLayer(VQStarterPackLayer_FromIcon);
     EXPECT_FALSE(isOnTop<VQStarterPackLayer>());
+}
+
+TEST_F(Purchases, WithoutThePacksRowAPlayerShortOfChipsIsSentToTheShop) {
+    while (!navigator().canShowStarterPackLayer(VQStarterPackLayer_FromShortOfChips)) {
+        ASSERT_LT(profile.GetNewRoundCount(), 10);
+        profile.IncreaseRoundCount(true, VQ_NEW_ROUND_NORMAL);
+    }
+    *game.runtime().GetStarterPackTable() = VQStarterPackTable();
+    tapTheme(game, kWheelTheme);
+    chooseStake(game, 8);
+    tap(game, "onPlay");
+    EXPECT_TRUE(isOnTop<VQShopLayer>());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Classes/View/Quests/VQTaskLayer.h"
 #include "Classes/View/Table/VQPokerWinLayer.h"
 #include "Classes/View/Table/VQUseItemLayer.h"
+#include "tests/support/Counters.h"
 #include "tests/support/Home.h"
 #include "tests/support/JavaSide.h"
 #include "tests/support/Lobby.h"
@@ -41,9 +42,7 @@ void returnHome(Game& game) {
         waitFor(game);
         tap(game, findButton("onCollect") ? "onCollect" : "onClose");
     }
-    EXPECT_EQ(navigator().GetViewChips(), game.profile().GetChips());
-    EXPECT_EQ(navigator().GetViewGold(), game.profile().GetGold());
-    EXPECT_EQ(navigator().GetViewLevel(), game.profile().GetCurrentLevel());
+    expectCountersMatchProfile(game);
 }
 
 void startRoundAtFirstStake(Game& game) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Classes/View/Lobby/VQLobbyTables.h"
+#include "Classes/BrushCore/Runtime/VQTableLookup.h"
 #include "engine/base/Clock.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/Lobby.h"

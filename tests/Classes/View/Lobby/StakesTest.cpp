@@ -62,10 +62,10 @@ TEST(Stakes, SwipesAndTapsTurnTheDialWithinItsBounds) {
         float from, to;
         int frames, index;
     } gestures[] = {
-        {-80, -80, 1, 1},   // the theme's smallest stake is in front already
-        {80, 80, 1, 2},     {0, 20, 1, 2},  // a tap on the front board
-        {40, -40, 60, 3},                   // however slow, a swipe turns one step
-        {-40, 40, 60, 2},   {140, -140, 9, 5}, {140, -140, 1, 8},
+        {-80, -80, 1, 1},                 // the theme's smallest stake is in front already
+        {80, 80, 1, 2},   {0, 20, 1, 2},  // a tap on the front board
+        {40, -40, 60, 3},                 // however slow, a swipe turns one step
+        {-40, 40, 60, 2}, {140, -140, 9, 5}, {140, -140, 1, 8},
     };
     for (const auto& [from, to, frames, index] : gestures) {
         game.press(front + engine::Vec2{from, 0});
@@ -108,6 +108,25 @@ TEST(Stakes, TooFewChipsOpenTheShopAndARichReturnBringsTheSpecialStake) {
     const std::int64_t left = game.profile().GetChips() - selector().GetCurrentBetEntry()->getBetCount();
     tap(game, "onPlay");
     EXPECT_EQ(game.profile().GetChips(), left);
+}
+
+TEST(Stakes, TheListScrollsToTheSpecialStakeAndOpensOnItAgain) {
+    Game game;
+    game.profile().IncreaseChips(game.runtime().GetDynConfig()->GetSpecialBetThreshold());
+    openStakes(game, kPlainTheme);
+    const auto specialIsInView = [] {
+        const engine::Vec2 board = selector().GetBoards().back()->worldBounds().center();
+        return member("m_pBetCircle/m_pHotPoint").containsWorldPoint(board);
+    };
+    EXPECT_FALSE(specialIsInView());
+
+    game.drag(selector().GetBoards()[7]->worldPosition(), selector().GetBoards()[1]->worldPosition());
+    game.run(2);
+    game.tap(selector().GetBoards().back()->worldPosition());
+    EXPECT_EQ(selector().GetCurrentIndex(), VQCCBBetSelectBase::kSpecialIndex);
+
+    game.turn();
+    EXPECT_TRUE(specialIsInView());
 }
 
 TEST(Stakes, AStakeThatTheTableLacksCannotBePlayed) {

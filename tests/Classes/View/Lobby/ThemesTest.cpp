@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
+#include "Classes/BrushCore/Runtime/VQTableLookup.h"
 #include "Classes/Rounds/VQPokerLevel.h"
 #include "Classes/View/Lobby/VQLobbyLayer.h"
-#include "Classes/View/Lobby/VQLobbyTables.h"
 #include "Classes/View/Lobby/VQSelectBetLayer.h"
 #include "Classes/View/Lobby/VQUnlockLayer.h"
 #include "Classes/View/Lobby/VQUnlockNowLayer.h"
@@ -17,8 +17,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int kPharaoh = 2;   // level 2, or 40 gold
-constexpr int kFrozen = 5;    // level 4
+constexpr int kPharaoh = 2;    // level 2, or 40 gold
+constexpr int kFrozen = 5;     // level 4
 constexpr int kHalloween = 9;  // level 10 only
 
 void setGold(Game& game, int gold) {
@@ -100,7 +100,8 @@ TEST(Themes, WaitingThemesAreAnnouncedInTurnAndNoneLeavesNothingBehind) {
 VQCCBThemeEntry& showClassicTile(bool vegas, int themeId) {
     const LayoutFiles files;
     VQCCBDialog::PopAndRemoveTillLevel(0);
-    VQCCBDialog::Push(files.write("Tile", R"(<VQCCBDialog><include name="tile" file="home/entry.ccbi"/></VQCCBDialog>)"));
+    VQCCBDialog::Push(
+        files.write("Tile", R"(<VQCCBDialog><include name="tile" file="home/entry.ccbi"/></VQCCBDialog>)"));
     member<VQCCBThemeEntry>("tile").setData(vegas, themeId);
     return member<VQCCBThemeEntry>("tile");
 }

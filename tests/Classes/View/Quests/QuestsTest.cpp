@@ -7,6 +7,7 @@
 #include "Classes/View/Quests/VQTaskLayer.h"
 #include "Classes/View/Quests/VQTaskRewardLayer.h"
 #include "Classes/View/VQPopupManager.h"
+#include "tests/support/Counters.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/Home.h"
 
@@ -46,11 +47,6 @@ struct QuestGame : test::Game {
     }
     void claimRow(int row) { test::tap(*this, "m_pTaskItem" + std::to_string(row) + "/m_pClaimNode"); }
     void passMidnight() { skip(quests().GetSecondsToRefresh() + 1); }
-    void expectCountersCaughtUp() {
-        EXPECT_EQ(test::navigator().GetViewChips(), profile().GetChips());
-        EXPECT_EQ(test::navigator().GetViewGold(), profile().GetGold());
-        EXPECT_EQ(test::navigator().GetViewExp(), profile().GetCurrentExp());
-    }
 };
 
 bool sees(const std::string& member) {
@@ -92,7 +88,7 @@ TEST(QuestsInClassic, AClaimPaysOnceAndSurvivesATurn) {
     game.tap(button);
     game.tap(button);
     EXPECT_EQ(game.profile().GetChips(), expected);
-    game.expectCountersCaughtUp();
+    test::expectCountersMatchProfile(game);
 
     game.turn();
     test::waitFor<VQTaskLayer>(game);
@@ -119,7 +115,7 @@ TEST(QuestsInClassic, ThePreviewKeepsOneAmountSecretAndPaysNothing) {
     test::tap(game, "onOK");
     EXPECT_TRUE(test::isOnTop<VQTaskLayer>());
     EXPECT_EQ(game.profile().GetChips(), chips);
-    game.expectCountersCaughtUp();
+    test::expectCountersMatchProfile(game);
 }
 
 TEST(QuestsInClassic, TheLastClaimOpensTheChestEvenAcrossMidnight) {
@@ -140,7 +136,7 @@ TEST(QuestsInClassic, TheLastClaimOpensTheChestEvenAcrossMidnight) {
     game.tap({5, 5});
     EXPECT_FALSE(dialog->IsInActiveStack());
     EXPECT_EQ(game.profile().GetChips(), expected);
-    game.expectCountersCaughtUp();
+    test::expectCountersMatchProfile(game);
 }
 
 TEST(QuestsInClassic, MidnightBringsANewSetAndWhatWasLeftUnclaimed) {
@@ -158,7 +154,23 @@ TEST(QuestsInClassic, MidnightBringsANewSetAndWhatWasLeftUnclaimed) {
     EXPECT_EQ(test::labelText("m_pChipNum"), "+" + NumberWithThousandSep(left));
     test::tap(game, "onCollect");
     EXPECT_EQ(game.profile().GetChips(), chips + left);
-    game.expectCountersCaughtUp();
+    test::expectCountersMatchProfile(game);
+}
+
+TEST(QuestsInClassic, ARewardThatIsSweptAwayStillReachesTheCounters) {
+    QuestGame game;
+    game.complete({kCollectCards});
+    game.passMidnight();
+    test::waitFor<VQTaskLastRewardLayer>(game);
+    test::navigator().PopAndRemoveTillOne();
+    test::expectCountersMatchProfile(game);
+
+    game.complete(game.quests().GetTaskList());
+    game.openList();
+    for (int row = 1; row <= 3; ++row) game.claimRow(row);
+    test::waitFor<VQTaskRewardLayer>(game);
+    test::navigator().PopAndRemoveTillOne();
+    test::expectCountersMatchProfile(game);
 }
 
 TEST(QuestsInClassic, TheToastShowsEachChangedQuestInTurn) {

@@ -1,4 +1,4 @@
-// Looks up themes and stakes in the Vegas or the classic table, for the screens that serve both.
+// Looks up themes and stakes in the Vegas or the classic table, for code that serves both.
 #pragma once
 
 #include <memory>

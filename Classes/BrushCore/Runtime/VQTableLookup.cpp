@@ -1,4 +1,4 @@
-#include "Classes/View/Lobby/VQLobbyTables.h"
+#include "Classes/BrushCore/Runtime/VQTableLookup.h"
 
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/Tables/VQBetListClassicTable.h"
