@@ -104,7 +104,10 @@ bool VQPokerBarLayer::TouchInBar(const engine::Touch& touch) const {
 
 bool VQPokerBarLayer::CanOperationByGame() {
     VQViewManager& navigator = *VQViewManager::GetInstance();
-    return navigator.GetBasicGameLayer() && navigator.GetGameLayerLogic()->CanOperation();
+    if (!navigator.GetBasicGameLayer() || !navigator.GetGameLayerLogic()->CanOperation()) return false;
+    // While the last card flies the win is not on record yet, and a new deal from the menu would lose it.
+    const VQPokerLevel& level = *Table().GetLevel();
+    return !(level.isInGame && level.IsFinished());
 }
 
 void VQPokerBarLayer::onTapOption(Button& sender) {

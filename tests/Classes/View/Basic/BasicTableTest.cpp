@@ -182,7 +182,8 @@ TEST(BasicTableInBasicFlavours, TheConfigurationCanMoveTheFiguresToTheBottom) {
 
 TEST(BasicTableInBasicFlavours, TheBackKeyClosesOneDialogAtATimeAndThenAsksToQuit) {
     BasicGame game;
-    for (const char* button : {"TapButtonOption", "TapButtonScore", "TapButtonHelp", "TapButtonInfo", "TapButtonGame"}) {
+    for (const char* button :
+         {"TapButtonOption", "TapButtonScore", "TapButtonHelp", "TapButtonInfo", "TapButtonGame"}) {
         game.choose(button);
         ASSERT_FALSE(isOnTop<VQBasicGameLayer>()) << button;
         waitFor(game);
@@ -233,4 +234,15 @@ TEST(BasicTableInBasic, ATurnClosesATipAndLosesNeitherAWinNorTheNextDeal) {
     game.tapStock();
     EXPECT_EQ(game.level().move, 1);
     EXPECT_EQ(game.profile().GetWonRoundNum(), 1);
+}
+
+TEST(BasicTableInBasic, TheMenuCannotThrowAWinAwayWhileTheLastCardFlies) {
+    BasicGame game;
+    game.choose("TapButtonGame");
+    game.choose("Done");
+    showAlmostCleared(game);
+    while (!game.level().IsFinished()) playStep(game, game.level().GenHintStep());
+    tap(game, "TapButtonGame");
+    EXPECT_TRUE(game.table().IsTopDialog());
+    waitFor<VQBasicWinLayer>(game);
 }
