@@ -90,6 +90,8 @@ public:
     void DeltaViewChips(std::int64_t delta, const engine::Node& from);
     void DeltaViewGold(std::int64_t delta, const engine::Node& from);
     void UpdateViewExpAndLevel(const engine::Node& from);
+    // Opens the level-up dialog, once the stack has settled, for the levels that no growing bar will pass.
+    void ShowLevelUpsAbove(int level);
     // Makes the counters jump to the profile's values.
     void RefreshViewValues();
     void defenseDataChange(std::int64_t delta, bool chips);
@@ -187,6 +189,7 @@ private:
     void FitToFrame();
     void CopyValuesFromProfile();
     void CopyLevelFromProfile();
+    void AdvanceViewLevel();
     void PushStarterPackLayer() const;
 
     std::unique_ptr<VQPopupManager> m_popupManager;

@@ -2,9 +2,11 @@
 
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
+#include "Classes/BrushCore/Runtime/VQGameMessages.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/Tables/VQStarterPackTable.h"
+#include "Classes/View/Table/VQGameLayerBase.h"
 #include "Classes/View/VQViewManager.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
@@ -54,17 +56,32 @@ void VQViewManager::CopyLevelFromProfile() {
     m_viewExp = Profile().GetCurrentExp();
 }
 
+// The growing bar opens the level-up dialogs, but the table has no bar.
+void VQViewManager::AdvanceViewLevel() {
+    const int shown = m_viewLevel;
+    CopyLevelFromProfile();
+    const auto& stack = VQCCBDialog::GetDialogStack();
+    if (!stack.empty() && stack.front().as<VQGameLayerBase>()) ShowLevelUpsAbove(shown);
+}
+
+void VQViewManager::ShowLevelUpsAbove(int level) {
+    while (level < m_viewLevel) {
+        const auto show = [this, passed = ++level] { ShowLevelUp(passed); };
+        VQGameRuntime::GetInstance()->GetMessages()->AddMessage(std::make_shared<VQCustomMessage>(show));
+    }
+}
+
 void VQViewManager::RefreshViewValues() {
     CopyValuesFromProfile();
     VQGameEvent(VQ_GAME_EVENT_VIEW_VALUES_REFRESH).Dispatch();
 }
 
-// A sum that overflows or leaves nothing shows that the two have drifted apart, and the profile is believed.
+// A sum that overflows, leaves nothing or passes the profile shows that the two have drifted apart, and the profile is
+// believed. A late login, say, refreshes the counters while a dialog still holds a reward that they then include.
 void VQViewManager::defenseDataChange(std::int64_t delta, bool chips) {
     std::int64_t& value = chips ? m_viewChips : m_viewGold;
-    if (__builtin_add_overflow(value, delta, &value) || value <= 0) {
-        value = chips ? Profile().GetChips() : Profile().GetGold();
-    }
+    const std::int64_t owned = chips ? Profile().GetChips() : Profile().GetGold();
+    if (__builtin_add_overflow(value, delta, &value) || value <= 0 || value > owned) value = owned;
 }
 
 void VQViewManager::DeltaViewChips(std::int64_t delta) {
@@ -98,12 +115,12 @@ void VQViewManager::DeltaViewGold(std::int64_t delta, const engine::Node& from) 
 }
 
 void VQViewManager::UpdateViewExpAndLevel() {
-    CopyLevelFromProfile();
+    AdvanceViewLevel();
     VQViewUpdateExpAndLevelEvent().Dispatch();
 }
 
 void VQViewManager::UpdateViewExpAndLevel(int x, int y) {
-    CopyLevelFromProfile();
+    AdvanceViewLevel();
     VQViewUpdateExpAndLevelEvent(x, y).Dispatch();
 }
 

@@ -27,14 +27,8 @@ constexpr std::pair<const char*, const char*> kVideoRequests[] = {
 };
 // What a provider reports; "Finished" is the reward.
 constexpr const char* kVideoCourses[] = {
-    "Begin Finished End",
-    "Begin Finished End",
-    "Begin End",
-    "Begin End Finished",
-    "Begin Finished Finished End End",
-    "Finished",
-    "Begin",
-    "End",
+    "Begin Finished End", "Begin Finished End", "Begin End", "Begin End Finished", "Begin Finished Finished End End",
+    "Finished",           "Begin End",          "End",
 };
 constexpr int kUnknownResult = 7;
 

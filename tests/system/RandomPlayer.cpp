@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Classes/BrushCore/Runtime/VQUtil.h"
+#include "Classes/BrushCore/Storage/DBStore.h"
 #include "Classes/View/Table/VQTableSupport.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
@@ -96,6 +97,7 @@ void RandomPlayer::act() {
 void RandomPlayer::getOn() {
     letGo();
     if (!waitUntilReady(1)) return m_journal.note("wait to get on");
+    if (reachableButtons().empty()) return m_dice.percent(50) ? wait() : drag();
     if (!isPlaying() || m_dice.percent(12)) return tapButton();
     m_dice.percent(15) ? playAhead() : playHint();
 }
@@ -112,7 +114,11 @@ void RandomPlayer::playAhead() {
     m_journal.note("play ahead");
     VQPokerLevel& level = *table().GetLevel();
     const int cardsHome = m_dice.between(40, kCardCount - 2);
+    static DBStore store(VQ_DBDATA_LAST_LEVEL);
+    const VQGameRuntime& runtime = m_game.runtime();
+    level.Init(nullptr, runtime.GetUserData(), runtime.GetSetting());  // Saving each move would take most of the run.
     for (int left = 200; left > 0 && level.GetWinCards() < cardsHome && playRound(level, 1) > 0;) --left;
+    level.Init(&store, runtime.GetUserData(), runtime.GetSetting());
     showDesk(m_game);
 }
 

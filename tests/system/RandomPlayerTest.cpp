@@ -24,7 +24,7 @@ int fromEnvironment(const char* name, int fallback) {
 // A player who has paid sees no more ads, videos or offers, which would end a run's dealings with them.
 void forgetPurchases(VQUserData& profile) {
     Json::Value values = profile.toJSON();
-    values["isPaid"] = false;
+    values["isPaid"] = values["starterPackPurchased"] = false;
     ASSERT_TRUE(profile.Parse(values));
 }
 
@@ -48,6 +48,7 @@ public:
             m_world.act();
             m_inspector.checkAlways();
             countWin();
+            if (m_game.profile().GetIsPaid() && m_dice.percent(4)) forgetPurchases(m_game.profile());
             if (m_dice.between(1, kActionsBetweenRests) == 1) rest();
         }
         rest();
@@ -59,7 +60,6 @@ private:
     void rest() {
         m_player.goToFirstScreen();
         m_inspector.checkAtRest();
-        if (m_dice.percent(50)) forgetPurchases(m_game.profile());
         if (m_dice.percent(30)) dealOnly(m_dice.percent(70) ? kCardCount : m_dice.between(5, 20));
     }
 

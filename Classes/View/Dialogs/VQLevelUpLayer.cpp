@@ -1,9 +1,7 @@
 #include "Classes/View/Dialogs/VQLevelUpLayer.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/Logic/VQLogicRewardLogic.h"
 #include "Classes/Tables/VQPlayerLevelTable.h"
@@ -41,14 +39,10 @@ void VQLevelUpLayer::OnCollect() {
     PlayDisappear();
 }
 
-// A late login may have brought the counters up to the profile meanwhile, and they must not pass it.
 void VQLevelUpLayer::CountRewardsUp() {
     VQViewManager& navigator = *VQViewManager::GetInstance();
-    const VQUserData& profile = *VQGameRuntime::GetInstance()->GetUserData();
-    const auto chips = std::min<std::int64_t>(std::exchange(m_chips, 0), profile.GetChips() - navigator.GetViewChips());
-    const auto gold = std::min<std::int64_t>(std::exchange(m_gold, 0), profile.GetGold() - navigator.GetViewGold());
-    if (chips > 0) navigator.DeltaViewChips(chips, *m_pNodeChip);
-    if (gold > 0) navigator.DeltaViewGold(gold, *m_pNodeGem);
+    if (m_chips > 0) navigator.DeltaViewChips(std::exchange(m_chips, 0), *m_pNodeChip);
+    if (m_gold > 0) navigator.DeltaViewGold(std::exchange(m_gold, 0), *m_pNodeGem);
 }
 
 void VQLevelUpLayer::ShowNextLevel() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
-#include "Classes/BrushCore/Runtime/VQGameMessages.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/Logic/VQPlayerLevelLogic.h"
 #include "Classes/View/Framework/VQActions.h"
@@ -64,13 +63,10 @@ void VQCCBUserExp::onEnter() {
     ListenOnEvent(VQ_GAME_EVENT_VIEW_VALUES_REFRESH, [this](const KelEvent&) { InitExp(); });
 }
 
-// Its screen may turn or go while the bar is growing. The levels still ahead are shown once the stack has settled.
+// Its screen may turn or go while the bar is growing.
 void VQCCBUserExp::onExit() {
     ClearEventConnection();
-    while (m_shownLevel < ViewLevel()) {
-        const auto show = [level = ++m_shownLevel] { VQViewManager::GetInstance()->ShowLevelUp(level); };
-        VQGameRuntime::GetInstance()->GetMessages()->AddMessage(std::make_shared<VQCustomMessage>(show));
-    }
+    VQViewManager::GetInstance()->ShowLevelUpsAbove(std::exchange(m_shownLevel, ViewLevel()));
 }
 
 void VQCCBUserExp::InitExp() {

@@ -67,6 +67,15 @@ TEST(LevelUp, ATurnWhileTheBarGrowsLosesNoLevel) {
     expectCountersMatchProfile(game);
 }
 
+TEST(LevelUp, LevelsGainedOnTheTableAreShownThoughItHasNoBar) {
+    Game game;
+    startRoundFromLobby(game);
+    gainTwoLevels(game);
+    collectLevel(game, 2);
+    collectLevel(game, 3);
+    expectCountersMatchProfile(game);
+}
+
 TEST(LevelUp, SweptAwayItLeavesTheCountersRightAndTheNextLevelOpensAfresh) {
     Game game;
     gainTwoLevels(game);

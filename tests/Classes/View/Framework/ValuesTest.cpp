@@ -9,15 +9,16 @@
 namespace test {
 namespace {
 
-TEST(ViewValues, ASumThatOverflowsOrLeavesNothingTakesTheProfilesValue) {
+TEST(ViewValues, ASumThatOverflowsLeavesNothingOrPassesTheProfileTakesTheProfilesValue) {
     using Limits = std::numeric_limits<std::int64_t>;
     Game game;
     const std::int64_t chips = game.profile().GetChips();
-    const std::pair<std::int64_t, std::int64_t> cases[] = {
-        {5, chips + 15}, {-chips - 9, 1}, {-chips - 10, chips}, {Limits::max(), chips}, {Limits::min(), chips}};
+    const std::pair<std::int64_t, std::int64_t> cases[] = {{5, chips - 5},         {11, chips},
+                                                           {-chips + 11, 1},       {-chips + 10, chips},
+                                                           {Limits::max(), chips}, {Limits::min(), chips}};
     for (const auto& [delta, shown] : cases) {
         navigator().RefreshViewValues();
-        navigator().DeltaViewChips(10);
+        navigator().DeltaViewChips(-10);
         navigator().DeltaViewChips(delta);
         EXPECT_EQ(navigator().GetViewChips(), shown) << delta;
     }
@@ -46,7 +47,8 @@ TEST(OfferRule, EachPlaceOffersOnceInATwoHourWindowThatRecursAfter26Hours) {
     const struct {
         int elapsed;
         bool samePlace, otherPlace;
-    } cases[] = {{-1, false, false}, {7199, false, true}, {7200, false, false}, {93599, false, false}, {93600, true, true}};
+    } cases[] = {
+        {-1, false, false}, {7199, false, true}, {7200, false, false}, {93599, false, false}, {93600, true, true}};
     for (const auto& [elapsed, samePlace, otherPlace] : cases) {
         engine::Clock::freeze(start + elapsed);
         EXPECT_EQ(offers(VQStarterPackLayer_FromSelectMode), samePlace) << elapsed;

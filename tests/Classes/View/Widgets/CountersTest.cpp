@@ -33,6 +33,8 @@ protected:
 TEST_F(Counters, CountAtOnceOrWhenTheIconArrivesAndLeaveNothingBehind) {
     const std::size_t nodes = VQCCBDialog::GetSceneRoot()->children().size();
     const std::int64_t chips = navigator().GetViewChips(), gold = navigator().GetViewGold();
+    game.profile().IncreaseGold(1000);
+    game.profile().IncreaseChips(123'456'789);
     navigator().DeltaViewGold(1000);
     navigator().DeltaViewChips(123'456'789, 20, 20);
 
@@ -51,8 +53,10 @@ TEST_F(Counters, CountAtOnceOrWhenTheIconArrivesAndLeaveNothingBehind) {
 }
 
 TEST_F(Counters, ARefreshEndsACountThatWouldOverwriteIt) {
+    game.profile().IncreaseGold(1000);
     navigator().DeltaViewGold(1000);
     game.run(0.1);
+    game.profile().DecreaseGold(300);
     navigator().RefreshViewValues();
     game.run(1);
     EXPECT_EQ(text("gold/m_pLabelGold"), NumberWithThousandSep(game.profile().GetGold()));
