@@ -1,5 +1,6 @@
 // The desktop program: a window, a Java machine, the game's library and a server for it.
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -44,6 +45,8 @@ void play(const host::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // A log that goes to a file keeps its last lines through a crash.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     const host::Options options = host::parseOptions({argv + 1, argv + argc});
     if (options.help) {
         std::cout << host::kUsage;

@@ -42,6 +42,14 @@ bool AreFoundationsInOrder(const VQDeskLogic& desk) {
     return true;
 }
 
+bool IsAsDealt(const VQDeskLogic& desk) {
+    std::size_t size = 0;
+    for (const auto column : kColumnPiles) {
+        if (desk.pokerLists[column].size() != ++size) return false;
+    }
+    return desk.pokerLists[VQ_POKER_LIST_OPEN].empty() && desk.GetCompleteCardCount() == 0;
+}
+
 // Takes `step` back on `desk`, and tells whether it was a legal move that leads to where the desk stood.
 bool TakeBack(const VQPokerStep& step, VQDeskLogic& desk) {
     if (!step.IsValid() || !isVaildPos(step.start) || !isVaildPos(step.end)) return false;
@@ -113,7 +121,10 @@ std::shared_ptr<VQPokerLevel> VQPokerLevel::RetriveLastLevel(IStore* store) {
     const auto theme = JsonGet<VQDeskSchemeType>(saved, "deskTheme");
     if (IsKnownKind(type) && IsKnownTheme(theme) && SuitsTable(type, theme)) {
         auto level = VQGameRuntime::GetInstance()->CreatePokerLevel(type, theme);
-        if (level->Parse(saved)) return level->isInGame ? level : nullptr;
+        const bool parsed = level->Parse(saved);
+        if (parsed && !level->isInGame) return nullptr;
+        // Before the first move the shuffle-all item lays a whole deal over the stock and the columns.
+        if (parsed && (level->move > 0 || IsAsDealt(*level->deskLogic))) return level;
     }
     KelLog(KEL_LOG_ERROR, "The saved round is damaged and is not restored");
     return nullptr;

@@ -28,7 +28,7 @@ void VQPokerVegasLevel::Fields(JsonFields& field) {
     field("earnChip", earnChip);
     field("isDraw3", isDraw3);
     field("vegasThemeMode", vegasThemeMode);
-    field.Expect(IsPlausibleCount(leftFlip) && isDraw3 == deskLogic->isDraw3);
+    field.Expect(IsPlausibleCount(leftFlip) && earnChip >= 0 && isDraw3 == deskLogic->isDraw3);
 }
 
 void VQPokerVegasLevel::StartGame(std::shared_ptr<const BetEntryVegas> bet, bool draw3,

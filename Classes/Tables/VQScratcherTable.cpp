@@ -1,10 +1,10 @@
 #include "Classes/Tables/VQScratcherTable.h"
 
-#include "Classes/BrushCore/Storage/JsonFields.h"
+#include "Classes/Tables/VQTableRows.h"
 
 void SCRATCHER_ENTRY::Fields(JsonFields& field) {
     field("ID", id);
     field("GroupID", group);
-    field("Multiplier", multiplier);
+    table_rows::Amount(field, "Multiplier", multiplier);
     field("Scale", scale);
 }

@@ -1,10 +1,10 @@
 #include "Classes/Tables/VQWheelTable.h"
 
-#include "Classes/BrushCore/Storage/JsonFields.h"
+#include "Classes/Tables/VQTableRows.h"
 
 void WHEEL_TABLE_ENTRY::Fields(JsonFields& field) {
     field("Id", id);
     field("Group", group);
-    field("Multiplying_factor", multiplier);
+    table_rows::Amount(field, "Multiplying_factor", multiplier);
     field("Scale", scale);
 }

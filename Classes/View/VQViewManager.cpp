@@ -20,6 +20,8 @@ using namespace engine;
 
 namespace {
 
+// In seconds. The configured wait is stored, so an absurd one would lock the player out at every start.
+constexpr int kLongestAdWait = 20;
 constexpr Size kPortraitDesign{320, 480};
 constexpr Size kLandscapeDesign{480, 320};
 
@@ -99,7 +101,8 @@ bool VQViewManager::IsLoadingOver() const {
     if (!m_loginEnded || m_adWaitStart == 0) return false;
     const std::time_t elapsed = Clock::wallSeconds() - m_adWaitStart;
     // A clock that was set back must not hold the player on the loading screen.
-    return elapsed < 0 || elapsed > VQGameRuntime::GetInstance()->GetDynConfig()->getLoadingAdTimeout();
+    return elapsed < 0 || elapsed > kLongestAdWait ||
+           elapsed > VQGameRuntime::GetInstance()->GetDynConfig()->getLoadingAdTimeout();
 }
 
 void VQViewManager::TryStartGame() {

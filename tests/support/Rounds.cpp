@@ -12,6 +12,7 @@
 #include "Classes/Tables/VQCardFactoryTable.h"
 #include "Classes/Tables/VQThemeClassicTable.h"
 #include "Classes/Tables/VQThemeVegasTable.h"
+#include "tests/support/Require.h"
 
 namespace test {
 namespace {
@@ -21,10 +22,6 @@ constexpr int kMaxRecycles = 30;
 
 VQGameRuntime& runtime() {
     return *VQGameRuntime::GetInstance();
-}
-
-void require(bool holds, const char* complaint) {
-    if (!holds) throw std::runtime_error(complaint);
 }
 
 template <class Table>

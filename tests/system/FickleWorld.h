@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
+#include "tests/support/Dice.h"
 #include "tests/support/Game.h"
 #include "tests/support/JavaSide.h"
-#include "tests/system/Dice.h"
 #include "tests/system/Journal.h"
 
 namespace test {

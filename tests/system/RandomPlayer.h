@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
+#include "tests/support/Dice.h"
 #include "tests/support/Screens.h"
-#include "tests/system/Dice.h"
 #include "tests/system/FickleWorld.h"
 #include "tests/system/Journal.h"
 

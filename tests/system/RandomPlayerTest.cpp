@@ -1,10 +1,10 @@
 #include <cstdio>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "Classes/BrushCore/Rules/VQRandom.h"
 #include "Classes/Platform/VQVersionConfig.h"
+#include "tests/support/Environment.h"
 #include "tests/support/Table.h"
 #include "tests/system/Inspector.h"
 #include "tests/system/RandomPlayer.h"
@@ -15,11 +15,6 @@ namespace {
 constexpr int kShortRun = 700;
 constexpr int kMostActionsToWin = 10000;
 constexpr int kActionsBetweenRests = 200;
-
-int fromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text ? std::atoi(text) : fallback;
-}
 
 // A player who has paid sees no more ads, videos or offers, which would end a run's dealings with them.
 void forgetPurchases(VQUserData& profile) {
@@ -91,11 +86,11 @@ private:
 };
 
 TEST(RandomPlayerInEveryFlavour, BreaksNothing) {
-    const unsigned seed = fromEnvironment("RANDOM_PLAYER_SEED", 1);
-    Journal journal(seed, fromEnvironment("RANDOM_PLAYER_ECHO", 0));
+    const unsigned seed = test::numberFromEnvironment("RANDOM_PLAYER_SEED", 1);
+    Journal journal(seed, test::numberFromEnvironment("RANDOM_PLAYER_ECHO", 0));
     RandomRun run(seed, journal);
     try {
-        run.play(fromEnvironment("RANDOM_PLAYER_ACTIONS", kShortRun));
+        run.play(test::numberFromEnvironment("RANDOM_PLAYER_ACTIONS", kShortRun));
     } catch (const std::runtime_error& breach) {
         journal.print();
         FAIL() << breach.what();

@@ -84,5 +84,5 @@ void VQProfileValues::Fields(JsonFields& field) {
     field("numberOfLogin", logins);
     field("numberOfLoginWithoutNetworkConnection", loginsWithoutNetwork);
 
-    field.Expect(dataVersion >= 0 && level >= 1);
+    field.Expect(dataVersion >= 0 && level >= 1 && chips >= 0 && gold >= 0);
 }

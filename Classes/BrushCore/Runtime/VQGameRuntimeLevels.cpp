@@ -2,6 +2,7 @@
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/Rounds/VQPokerBasicLevel.h"
 #include "Classes/Rounds/VQPokerClassicLevel.h"
 #include "Classes/Rounds/VQPokerVegasLevel.h"
@@ -9,6 +10,7 @@
 #include "Classes/Tables/VQThemeClassicTable.h"
 #include "Classes/Tables/VQThemeVegasTable.h"
 #include "Classes/View/VQViewManager.h"
+#include "libKelSDK/core/KelLog.h"
 
 namespace {
 
@@ -19,6 +21,12 @@ std::shared_ptr<VQPokerLevel> NewLevel(VQPokerLevelType type, VQDeskSchemeType s
         case VQ_POKER_LEVEL_VEGAS: return std::make_shared<VQPokerVegasLevel>(scheme);
         default: VQ_FATAL("Wrong Type of Poker Level");
     }
+}
+
+// The basic round has a table of its own, and its flavours have no tables of stakes or odds for the others.
+bool BelongsToFlavour(const VQPokerLevel& level) {
+    return (level.levelType == VQ_POKER_LEVEL_BASIC) == isBasic() &&
+           (level.deskTheme == VQ_DESK_SCHEME_BASIC) == isBasic();
 }
 
 }  // namespace
@@ -70,6 +78,10 @@ void VQGameRuntime::ShowCurrentLevel() {
 
 bool VQGameRuntime::RetriveLastLevel() {
     m_currentLevel = VQPokerLevel::RetriveLastLevel(Store(VQ_DBDATA_LAST_LEVEL));
+    if (m_currentLevel && !BelongsToFlavour(*m_currentLevel)) {
+        KelLog(KEL_LOG_ERROR, "The saved round is not one of this flavour and is not restored");
+        m_currentLevel = nullptr;
+    }
     return m_currentLevel != nullptr;
 }
 

@@ -46,7 +46,8 @@ bool VQGameRuntime::PostInitUserData() {
 }
 
 void VQGameRuntime::SendLogin() {
-    m_loginDeadline = GetServerTime() + (m_userData->GetDataVersion() <= 0 ? kFreshLoginSeconds : kLoginSeconds);
+    const int patience = m_userData->GetDataVersion() <= 0 ? kFreshLoginSeconds : kLoginSeconds;
+    m_loginDeadline = SaturatingAdd(GetServerTime(), patience);
 
     Json::Value request;
     request["id"] = m_userData->GetUserID();

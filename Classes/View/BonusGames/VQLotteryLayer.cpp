@@ -87,7 +87,8 @@ void VQLotteryLayer::PlayAgain() {
 }
 
 void VQLotteryLayer::LoadSegments() {
-    VQ_CHECK(GetGroup() != 0, "No wheel group found!");
+    // A save or the server may name no group, which then counts like any unknown one.
+    if (GetGroup() == 0) KelLog(KEL_LOG_ERROR, "No wheel group found!");
     const VQWheelTable& table = *VQGameRuntime::GetInstance()->GetWheelTable();
     m_rows = table.GetGroupFactors(GetGroup());
     if (m_rows.empty()) m_rows = table.GetGroupFactors(VQWheelTable::kFallbackGroup);

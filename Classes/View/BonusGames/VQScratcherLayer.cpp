@@ -97,7 +97,7 @@ void VQScratcherLayer::InitWithLastDialog(VQCCBDialog& last) {
 }
 
 void VQScratcherLayer::RandomScratcher() {
-    VQ_CHECK(GetGroup() != 0, "No scratcher group found!");
+    if (GetGroup() == 0) KelLog(KEL_LOG_ERROR, "No scratcher group found!");
     m_drawn = Factory().RandomScratcherWithAdjust(GetGroup());
     VQScratcherLogic logic;
     logic.Generate(m_drawn->multiplier);

@@ -1,6 +1,5 @@
 #include "Classes/View/Table/VQGameLayerLogic.h"
 
-#include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Rules/VQLevelFactory.h"
 #include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
@@ -23,10 +22,11 @@ bool RunDown(float& secondsLeft, float dt) {
     return true;
 }
 
-VQPokerList NewLayout() {
-    const auto& runtime = VQGameRuntime::GetInstance();
+// By the round, not by the profile's playing mode, which the server's copy may have replaced since the deal.
+VQPokerList NewLayout(const VQPokerLevel& level) {
+    const VQGameMode mode = level.levelType == VQ_POKER_LEVEL_VEGAS ? VQ_GAME_MODE_VEGAS : VQ_GAME_MODE_CLASSIC;
     VQPokerList layout;
-    runtime->GetLevelFactory()->GenInitPokerWithMod(runtime->GetUserData()->GetPlayingMode(), layout);
+    VQGameRuntime::GetInstance()->GetLevelFactory()->GenInitPokerWithMod(mode, layout);
     return layout;
 }
 
@@ -38,7 +38,7 @@ void ApplyItem(VQ_MERCHANDISE_TYPE item, VQPokerLevel& level, VQGameLayer& table
     }
     table.SettleCards();
     if (item == VQ_MERCHANDISE_SHUFFLE) table.DoShuffle(level.ShuffleByItem());
-    if (item == VQ_MERCHANDISE_SHUFFLE_ALL) table.DoReShuffle(level.ReShuffleByItem(NewLayout()));
+    if (item == VQ_MERCHANDISE_SHUFFLE_ALL) table.DoReShuffle(level.ReShuffleByItem(NewLayout(level)));
     if (item == VQ_MERCHANDISE_FREE_CARD) {
         const VQPokerMoveStep move = level.FreeCard();
         VQ_CHECK(move.IsValid(), "Invaild move!");

@@ -1,9 +1,9 @@
-#include <random>
-
 #include <gmock/gmock.h>
 
+#include "Classes/BrushCore/Storage/VQDBHandler.h"
 #include "tests/Classes/Rounds/RoundFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Mutator.h"
 #include "tests/support/Process.h"
 
 namespace {
@@ -27,11 +27,6 @@ protected:
 };
 
 using SavedRoundInClassic = SavedRound;
-
-void collectValues(Json::Value& json, std::vector<Json::Value*>& values) {
-    values.push_back(&json);
-    for (Json::Value& member : json) collectValues(member, values);
-}
 
 TEST_F(SavedRound, ComesBackAsItWasAfterEveryMove) {
     const auto level = runningBasicRound();
@@ -75,9 +70,11 @@ TEST_F(SavedRound, DamageRestoresNothingAndIsLogged) {
         {".deskTheme", "18"},
         {".deskTheme", "-1"},
         {".move", "2147483647"},
+        {".move", "0"},
         {".gameTimer", "1e30"},
         {".isDraw3", "true"},
         {".earnChip", "\"plenty\""},
+        {".earnChip", "-1"},
         {".betEntry", "[]"},
         {".betEntry.Bet", "{}"},
         {".deskLogic", "7"},
@@ -107,16 +104,11 @@ TEST_F(SavedRound, DamageRestoresNothingAndIsLogged) {
 
 TEST_F(SavedRound, WhateverSurvivesRandomDamageCanBePlayedOut) {
     const Json::Value sound = roundInProgress();
-    const Json::Value junk = ParseJson(R"([null, true, false, -1, 0, 1, 2, 6, 12, 13, 2147483647, 1e40, "x", [], {}])");
-    std::mt19937 random(1);
+    test::Mutator mutator(1);
     const test::LogCapture quiet;
     int survivors = 0;
     for (int attempt = 0; attempt < 300; ++attempt) {
-        Json::Value damaged = sound;
-        std::vector<Json::Value*> values;
-        collectValues(damaged, values);
-        *values[random() % values.size()] = junk[static_cast<int>(random() % junk.size())];
-        const auto level = restore(damaged);
+        const auto level = restore(mutator.mutate(sound).text);
         if (!level) continue;
         ++survivors;
         level->Init(nullptr, game.runtime().GetUserData(), game.runtime().GetSetting());
@@ -140,6 +132,20 @@ TEST_F(SavedRoundInClassic, DrawsAsTheSettingSaysNow) {
     const Json::Value saved = test::startClassicRound()->toJSON();
     game.settings().currentClassicDraw3 = true;
     EXPECT_TRUE(passThroughStock(*restore(saved)));
+}
+
+TEST_F(SavedRoundInClassic, OfAnotherFlavoursKindOrLookIsNotResumed) {
+    const Json::Value sound = test::startClassicRound()->toJSON();
+    const auto isResumedWith = [&](const char* key, int value) {
+        Json::Value saved = sound;
+        saved[key] = value;
+        VQDBHandler::GetInstance()->UpdateData(VQ_DBDATA_LAST_LEVEL, ToStyledJson(saved));
+        VQDBHandler::GetInstance()->QueryData(VQ_DBDATA_LAST_LEVEL);
+        return game.runtime().RetriveLastLevel();
+    };
+    EXPECT_FALSE(isResumedWith("levelType", VQ_POKER_LEVEL_BASIC));
+    EXPECT_FALSE(isResumedWith("deskTheme", VQ_DESK_SCHEME_BASIC));
+    EXPECT_TRUE(isResumedWith("deskTheme", VQ_DESK_SCHEME_FROZEN));
 }
 
 TEST(RestartInClassic, TheNextProcessPlaysTheRoundOnAndIsPaidForIt) {

@@ -169,6 +169,8 @@ TEST_F(Replacement, RowsThatTheGameCouldNotRunOnAreRefused) {
     };
     const auto dropLastRow = [](Json::Value& rows) { rows.resize(rows.size() - 1); };
     expectRefused(wheel, edited(wheel, dropLastRow));
+    expectRefused(wheel, edited(wheel, [](Json::Value& rows) { rows[3]["Multiplying_factor"] = -1; }));
+    expectRefused(scratcher, edited(scratcher, [](Json::Value& rows) { rows[3]["Multiplier"] = -1; }));
     expectRefused(cards, edited(cards, dropLastRow));
     expectRefused(scratcher, ParseJson(R"([{"GroupID": 2, "Multiplier": 3, "Scale": 1}])"));
     expectRefused(vegasStakes, edited(vegasStakes, [](Json::Value& rows) { rows[1]["Bet"] = -100; }));

@@ -95,7 +95,8 @@ TEST_F(VQUserDataTest, RefusesABadCopyWhole) {
     const std::string before = m_profile->toJSONStream();
     for (const char* bad : {R"("currentChips": "many")", R"("currentExp": 4294967296)", R"("currentLevel": 0)",
                             R"("records": {"records": [7]})", R"("ratedVersions": [[]])", R"("tasks": 3)",
-                            R"("tasks": {"ExpireTime": 5, "Tasks": [{"Id": {}}]})", R"("dataVersion": null)"}) {
+                            R"("tasks": {"ExpireTime": 5, "Tasks": [{"Id": {}}]})", R"("dataVersion": null)",
+                            R"("currentChips": -1)", R"("gold": -1)"}) {
         EXPECT_FALSE(m_profile->Parse(Edited(std::string(R"({"gold": 1, )") + bad + "}"))) << bad;
     }
     for (const char* bad : {"null", "[]", "7", "{}"}) EXPECT_FALSE(m_profile->Parse(ParseJson(bad))) << bad;

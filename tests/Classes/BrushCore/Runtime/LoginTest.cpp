@@ -193,4 +193,11 @@ TEST_F(LoginInBasic, AnOfflineFlavourLogsInToNothingAndKeepsTheWallClock) {
     EXPECT_EQ(game.runtime().GetServerTime(), kStart + 60);
 }
 
+TEST(LoadingScreen, EndsHoweverLongTheServerWantsTheOpeningAdAwaited) {
+    const auto waitForEver = [](test::Server& server) {
+        server.addToReply("api/login", R"({"config": {"loadingAdTimeout": 2147483647}})");
+    };
+    EXPECT_NO_THROW(test::Game{waitForEver});
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/Platform/VQVersionConfig.h"
+#include "Classes/Tables/VQBetListVegasTable.h"
 #include "Classes/View/BonusGames/VQLotteryLayer.h"
 #include "Classes/View/BonusGames/VQScratcherLayer.h"
 #include "Classes/View/Dialogs/VQExitLayer.h"
@@ -117,6 +118,19 @@ protected:
 };
 
 using BonusGameInClassic = BonusGame;
+
+TEST_F(BonusGame, AStakeThatNamesNoOddsPlaysWithTheFallbackGroup) {
+    Json::Value stakes = game.runtime().GetBetListVegasTable()->toJSON();
+    for (Json::Value& stake : stakes) stake["Wheel_group"] = stake["Scratcher_group"] = 0;
+    ASSERT_TRUE(game.runtime().GetBetListVegasTable()->Parse(stakes));
+    for (const auto type : kBothGames) {
+        win(type);
+        const int multiplier = drawn();
+        play();
+        watch(multiplier);
+        expectPaidOnce(multiplier);
+    }
+}
 
 TEST_F(BonusGame, TheWheelStopsOnTheSegmentThatPaysThroughTurnsOfTheDevice) {
     for (int round = 0; round < 3; ++round) {

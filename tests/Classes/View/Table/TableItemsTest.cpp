@@ -112,6 +112,7 @@ TEST_F(TableItems, TooLittleGoldLeadsToAnOfferOfMoreAndBack) {
 
 TEST_F(TableItemsInClassic, ShuffleAllDealsAfreshWithTheTopCardsFaceUpUntilTheFirstMove) {
     const std::string stock = pile(kStock);
+    game.profile().SetPlayingMode(VQ_GAME_MODE_NONE);  // as in a copy from the server that lacks it
     buy("onReShuffle");
     EXPECT_THAT(faults(), IsEmpty());
     EXPECT_NE(pile(kStock), stock);

@@ -14,6 +14,7 @@ public:
 
     // Both ends included.
     int between(int low, int high) { return low + static_cast<int>(m_random() % (high - low + 1)); }
+    int below(std::size_t count) { return between(0, static_cast<int>(count) - 1); }
     float upTo(float limit) { return limit * static_cast<float>(between(0, 1000)) / 1000; }
     bool percent(int chance) { return between(1, 100) <= chance; }
 
