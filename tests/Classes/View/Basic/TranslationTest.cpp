@@ -148,6 +148,18 @@ TEST(BasicGalleryInBasicFlavours, NewPlayer) {
     for (const Screen& screen : ownScreens(game)) gallery(game, screen.open, {screen.variant});
 }
 
+TEST(BasicGalleryInBasicFlavours, RecordsOfARegularPlayer) {
+    BasicGame game;
+    for (const int score : {4310, 3875, 2960, 2415, 1734, 655}) {
+        const int seconds = 700'000 / score;
+        game.profile().UpdateRecord(false, score, seconds, 120);
+        game.profile().UpdateStatistics(true, score, seconds, 120);
+        game.profile().UpdateStatistics(false, 85, 190, 47);
+    }
+    gallery(game, [&] { game.choose("TapButtonScore"); }, {"played"});
+    gallery(game, [] { VQCCBDialog::Push("Statistics.ccbi"); }, {"played"});
+}
+
 // One language for each kind of trouble: long words, Cyrillic, no spaces, and right to left.
 class TranslatedGalleryInBasicFlavours : public testing::TestWithParam<int> {};
 

@@ -35,6 +35,18 @@ void makeSevenThemes(Game& game) {
     navigator().ShowLobbyLayer();
 }
 
+TEST(Lobby, ATileHeldByItsCornerOpensAndKeepsItsSize) {
+    Game game;
+    waitFor<VQLobbyLayer>(game);
+    const engine::Node& picture = findMember("m_pImg", tileOf(kPlainTheme));
+    const engine::Rect before = picture.worldBounds();
+    game.press(before.origin + engine::Vec2{10, 10});
+    game.run(0.3);
+    game.release();
+    waitFor<VQSelectBetLayer>(game);
+    EXPECT_NEAR(picture.worldBounds().size.width, before.size.width, 0.01);
+}
+
 TEST(Lobby, TheChosenTabIsKeptThroughADialogAndATurn) {
     Game game;
     waitFor<VQLobbyLayer>(game);

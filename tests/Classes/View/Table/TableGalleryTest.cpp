@@ -1,6 +1,7 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
-#include "Classes/View/Table/VQGameLayer.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/Table.h"
 
@@ -25,16 +26,16 @@ TEST(TableGallery, TheLongestColumnForTheLeftHand) {
 }
 
 TEST(TableGallery, EveryThemeHasItsTableBothWays) {
+    setenv("GALLERY_SIZES", "360x640 640x360", false);
     test::Game game;
-    const auto level = test::startVegasRound();
+    test::dealOnly();
+    const auto level = test::startVegasRound(VQ_MIN_GAME_NONE, 1, true);
+    test::playRound(*level, 30);
     for (int scheme = VQ_DESK_SCHEME_VEGAS; scheme <= VQ_DESK_SCHEME_HALLOWEEN; ++scheme) {
         if (scheme == VQ_DESK_SCHEME_BASIC) continue;
         level->deskTheme = static_cast<VQDeskSchemeType>(scheme);
-        test::navigator().ShowGameLayer(level, false);
-        game.turn();
-        EXPECT_TRUE(test::isOnTop<VQGameLayer>());
+        test::gallery(game, [&] { test::navigator().ShowGameLayer(level, false); });
     }
-    EXPECT_EQ(test::takeWarnings(), std::vector<std::string>{});
 }
 
 TEST(TableGallery, CollectAllAndAHint) {
@@ -48,12 +49,22 @@ TEST(TableGallery, CollectAllAndAHint) {
     test::gallery(game, open, {"collect", 0.4});
 }
 
+TEST(TableGallery, Items) {
+    test::Game game;
+    test::startVegasRound();
+    for (const auto& item : {std::pair{VQ_MERCHANDISE_ADD_FLIP, "add-flip"},
+                             {VQ_MERCHANDISE_SHUFFLE, "shuffle"},
+                             {VQ_MERCHANDISE_FREE_CARD, "free-card"}}) {
+        test::gallery(game, [&] { test::navigator().ShowUserItem(item.first, {}); }, {item.second, {}});
+    }
+}
+
 TEST(TableGalleryInClassic, TheDealAndAnItem) {
     test::Game game;
     const auto level = test::startClassicRound();
     test::gallery(game, [&] { test::navigator().ShowGameLayer(level, true); }, {"classic", {}});
-    test::startVegasRound(VQ_MIN_GAME_WHEEL);
-    test::gallery(game, [] { test::navigator().ShowUserItem(VQ_MERCHANDISE_ADD_FLIP, {}); });
+    test::startClassicRound();
+    test::gallery(game, [] { test::navigator().ShowUserItem(VQ_MERCHANDISE_SHUFFLE_ALL, {}); });
 }
 
 TEST(TableGallery, AllCleared) {
@@ -72,6 +83,14 @@ TEST(TableGallery, Results) {
     test::gallery(game, [] { test::navigator().ShowSuccessLayer(12500, 40, 25, true); }, {"bonus", 0.6});
     test::gallery(game, [] { test::navigator().ShowSuccessLayer(0, 10, 1, false); }, {"no-chips", {}});
     test::gallery(game, [] { test::navigator().ShowScratcherWin(1250, 10, 5); });
+}
+
+TEST(TableGalleryInBasic, TheLongestColumn) {
+    test::Game game;
+    test::navigator().PopAndRemoveTillOne();
+    test::waitForRest(game);
+    test::layDesk(game.level(), {{1, "9D JD QC"}, {2, "AH"}, {6, "KD"}, {8, "-9C 10C"}, {12, kLongestColumn}});
+    test::gallery(game, [&] { test::showDesk(game); }, {"longest", {}});
 }
 
 TEST(TableGalleryInBasic, Result) {
