@@ -1,8 +1,8 @@
 // What a round costs in time, and what it returns in chips.
 
 #include <algorithm>
-#include <chrono>
 #include <map>
+#include <stdexcept>
 
 #include <benchmark/benchmark.h>
 
@@ -15,17 +15,19 @@
 #include "Classes/Tables/VQCardFactoryTable.h"
 #include "Classes/Tables/VQScratcherTable.h"
 #include "Classes/Tables/VQWheelTable.h"
-#include "libKelSDK/core/KelLog.h"
+#include "benchmarks/support/Report.h"
+#include "benchmarks/support/Stopwatch.h"
 #include "tests/support/Game.h"
 #include "tests/support/Rounds.h"
 
 namespace {
 
+using namespace bench;
+
 constexpr int kHistorySteps = 200;
 constexpr int kClassicSamples = 10000;
 
 VQGameRuntime& runtime() {
-    KelRedirectLog([](int, const char*) {});
     static test::Game game;
     return game.runtime();
 }
@@ -39,33 +41,34 @@ void NewDeal(benchmark::State& state, bool draw3) {
         const auto turn = static_cast<int>(milliseconds.size());
         const auto bet = stakes.GetEntry(turn / 2 % (stakes.GetMaxId() + 1));
         const std::string& group = turn % 2 ? bet->getCardGroupName() : bet->getCardGroupNameNoBonus();
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch watch;
         factory.GenInitPoker(draw3, factory.RandomSolveCard(group, 0, kCardCount), deal, false);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(watch.milliseconds());
     }
     std::sort(milliseconds.begin(), milliseconds.end());
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.SetLabel("goal: p99 under 8 ms");
+    report(std::string("a new deal at the 99th percentile, draw ") + (draw3 ? "three" : "one"),
+           milliseconds[milliseconds.size() * 99 / 100], "ms", atMost(8));
 }
-BENCHMARK_CAPTURE(NewDeal, DrawOne, false)->Iterations(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewDeal, DrawThree, true)->Iterations(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewDeal, DrawOne, false)->Iterations(3000);
+BENCHMARK_CAPTURE(NewDeal, DrawThree, true)->Iterations(3000);
 
 void MoveWithSave(benchmark::State& state) {
     const auto level = runtime().CreatePokerLevel(VQ_POKER_LEVEL_BASIC, VQ_DESK_SCHEME_BASIC);
     const auto tapStock = [&] {
         VQPokerStep step = level->GenTouchStep(VQ_POKER_LIST_CLOSE, 1);
-        if (!level->MoveTo(step)) state.SkipWithError("the move was refused");
+        if (!level->MoveTo(step)) throw std::runtime_error("the move was refused");
     };
     level->StartGame();
     for (int i = 0; i < kHistorySteps; ++i) tapStock();
+    const Stopwatch watch;
     for (auto _ : state) {
         tapStock();
         level->Undo();
     }
-    state.SetLabel("goal: under 4 ms with 200 steps of history");
+    report("a move with its save, after 200 steps", watch.milliseconds() / static_cast<double>(state.iterations()),
+           "ms", atMost(4));
 }
-BENCHMARK(MoveWithSave)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveWithSave)->Iterations(200);
 
 double meanCardsHome(const std::string& group) {
     const auto weights = runtime().GetCardFactoryTable()->GetCardScaleByGroup(group);
@@ -108,22 +111,25 @@ double classicClearRate() {
 }
 
 // Percent of the stake by kind of theme, for a player without beginner protection who plays by the hints.
-void showReturns(benchmark::State& state, const BetEntry& bet, double plainChips, double baseChips) {
+void reportReturns(const std::string& mode, const BetEntry& bet, double plainChips, double baseChips) {
     const double percent = 100 / static_cast<double>(bet.getBetCount());
     std::map<std::string, double> returns = {
-        {"wheel%", percent * baseChips * meanMultiplier(*runtime().GetWheelTable(), bet.getWheelGroup())},
-        {"scratcher%", percent * baseChips * meanMultiplier(*runtime().GetScratcherTable(), bet.getScratcherGroup())}};
-    if (bet.IsVegasTableEntry()) returns["plain%"] = percent * plainChips;
-    for (const auto& [kind, value] : returns) state.counters[kind] = value;
-    state.SetLabel("stake " + std::to_string(bet.getBetCount()) + ", goal: 90 to 105%");
+        {"wheel", percent * baseChips * meanMultiplier(*runtime().GetWheelTable(), bet.getWheelGroup())},
+        {"scratch card",
+         percent * baseChips * meanMultiplier(*runtime().GetScratcherTable(), bet.getScratcherGroup())}};
+    if (bet.IsVegasTableEntry()) returns["plain"] = percent * plainChips;
+    for (const auto& [kind, value] : returns) {
+        report("return of a " + mode + " stake of " + std::to_string(bet.getBetCount()) + ", " + kind, value, "%",
+               {90, 105});
+    }
 }
 
 void VegasReturn(benchmark::State& state) {
     const auto bet = runtime().GetBetListVegasTable()->GetEntry(static_cast<int>(state.range()));
-    if (!bet) return state.SkipWithError("no such stake");
+    if (!bet) throw std::runtime_error("no such stake");
     for (auto _ : state) {
-        showReturns(
-            state, *bet,
+        reportReturns(
+            "Vegas", *bet,
             meanCardsHome(bet->getCardGroupNameNoBonus()) * static_cast<double>(bet->getRewardChipsPerCardNoBonus()),
             meanCardsHome(bet->getCardGroupName()) * static_cast<double>(bet->getRewardChipsPerCard()));
     }
@@ -135,10 +141,10 @@ void ClassicReturn(benchmark::State& state) {
     VQBetListClassicTable& stakes = *runtime().GetBetListClassicTable();
     stakes.Load("bet_list_classic.json");
     const auto bet = stakes.GetEntry(static_cast<int>(state.range()));
-    if (!bet) return state.SkipWithError("no such stake");
-    state.counters["cleared%"] = 100 * classicClearRate();
+    if (!bet) throw std::runtime_error("no such stake");
+    if (state.range() == 1) report("classic deals that the hints clear", 100 * classicClearRate(), "%");
     for (auto _ : state)
-        showReturns(state, *bet, 0, classicClearRate() * static_cast<double>(bet->getAllClearReward()));
+        reportReturns("classic", *bet, 0, classicClearRate() * static_cast<double>(bet->getAllClearReward()));
 }
 BENCHMARK(ClassicReturn)->DenseRange(1, 8)->Iterations(1);
 

@@ -8,42 +8,44 @@
 
 #include "Classes/BrushCore/Rules/VQPokerDataPro.h"
 #include "Classes/BrushCore/Rules/VQSolver.h"
-#include "libKelSDK/core/KelLog.h"
+#include "benchmarks/support/Report.h"
+#include "benchmarks/support/Stopwatch.h"
 
 namespace {
 
+using namespace bench;
+
 std::atomic<std::size_t> allocations = 0;
 
-benchmark::Counter allocationsSince(std::size_t before) {
-    return {static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations};
-}
-
-void Trial(benchmark::State& state, int recycles, const char* goal) {
+void Trial(benchmark::State& state, int recycles, double leastASecond) {
     VQDeskLogic desk;
     VQDeal deal;
     LayShuffledDeal(desk, false, deal);
     const std::size_t before = allocations;
+    const Stopwatch watch;
     for (auto _ : state) {
         LayShuffledDeal(desk, false, deal);
         benchmark::DoNotOptimize(SolveDesk(desk, recycles));
     }
-    const auto allocated = allocationsSince(before);
-    state.counters["allocations"] = allocated;
-    state.counters["trials"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
-    state.SetLabel(goal);
+    const auto allocated = static_cast<double>(allocations - before);
+    const auto trials = static_cast<double>(state.iterations());
+    report("trial deals with " + std::to_string(recycles) + " recycles", 1000 * trials / watch.milliseconds(), "/s",
+           atLeast(leastASecond));
+    report("  allocations in all of them", allocated, "", atMost(0));
 }
-BENCHMARK_CAPTURE(Trial, NoRecycles, 0, "goal: 40k trials/s, no allocations");
-BENCHMARK_CAPTURE(Trial, FifteenRecycles, kMoreRecycles, "goal: 25k trials/s, no allocations");
+BENCHMARK_CAPTURE(Trial, NoRecycles, 0, 40000)->Iterations(50000);
+BENCHMARK_CAPTURE(Trial, FifteenRecycles, kMoreRecycles, 25000)->Iterations(50000);
 
+// The one allocation is the row; a copy of the table would take over 500.
 void PreparedDealLookUp(benchmark::State& state) {
-    KelRedirectLog([](int, const char*) {});
+    const auto lookUp = [] { benchmark::DoNotOptimize(VQPokerDataPro::getInstance()->getPokerData(true, 37)); };
+    lookUp();
     const std::size_t before = allocations;
-    for (auto _ : state) benchmark::DoNotOptimize(VQPokerDataPro::getInstance()->getPokerData(true, 37));
-    const auto allocated = allocationsSince(before);
-    state.counters["allocations"] = allocated;
-    state.SetLabel("goal: copies one row (a table is over 500 allocations)");
+    for (auto _ : state) lookUp();
+    const double each = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+    report("allocations in looking up a prepared deal", each, "", atMost(1));
 }
-BENCHMARK(PreparedDealLookUp);
+BENCHMARK(PreparedDealLookUp)->Iterations(1000);
 
 }  // namespace
 

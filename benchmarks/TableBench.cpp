@@ -1,85 +1,72 @@
 // What the card table costs: a frame with cards in flight, a table left alone, and the wait for a tap to show.
 
 #include <algorithm>
-#include <chrono>
 
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
-#include "engine/graphics/Renderer.h"
-#include "engine/scene/Director.h"
+#include "benchmarks/support/Report.h"
+#include "benchmarks/support/WatchedGame.h"
 #include "tests/support/Table.h"
 
 namespace {
 
-using Seconds = std::chrono::duration<double>;
+using namespace bench;
 
-test::GameOptions phoneOptions() {
-    test::GameOptions options;
-    options.width = 540;
-    options.height = 1170;
-    options.jniChecks = host::JavaVm::Checks::Off;
-    return options;
-}
+constexpr int kMoves = 30;
 
 // A process has one game, so each benchmark starts a round of its own in it.
-test::Game& freshTable() {
-    static test::Game game(phoneOptions());
+WatchedGame& freshTable(int width, int height) {
+    static WatchedGame game;
+    game.resize(width, height);
     test::dealOnly();
     test::startVegasRound(VQ_MIN_GAME_NONE, 0);
     test::waitForRest(game);
-    game.drawIfNeeded();
+    game.takeFrames();
     return game;
 }
 
-// Every frame of a whole round, updated and drawn, less the time spent inside GL's draw calls.
-void tableFrame(benchmark::State& state) {
-    test::Game& game = freshTable();
-    engine::Director& director = engine::Director::instance();
-    double seconds = 0;
-    int frames = 0;
+std::vector<Frame> takeDrawnFrames(WatchedGame& game) {
+    std::vector<Frame> frames = game.takeFrames();
+    const auto isSkipped = [](const Frame& frame) { return frame.drawCalls == 0; };
+    frames.erase(std::remove_if(frames.begin(), frames.end(), isSkipped), frames.end());
+    return frames;
+}
+
+void MovingCards(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    WatchedGame& game = freshTable(width, height);
+    for (auto _ : state) test::playRoundOnTable(game, kMoves);
+
+    const std::vector<Frame> frames = takeDrawnFrames(game);
+    const auto count = static_cast<double>(frames.size());
+    double own = 0, whole = 0;
     int mostDrawCalls = 0;
-    const auto playAndWatch = [&](const VQPokerStep& step) {
-        test::playStep(game, step);
-        for (; !test::isTableAtRest() && !game.level().IsFinished(); ++frames) {
-            const auto start = std::chrono::steady_clock::now();
-            director.update(test::Device::kFrameSeconds);
-            director.draw();
-            const engine::Renderer::Statistics& drawn = engine::Renderer::instance().lastFrame();
-            seconds += Seconds(std::chrono::steady_clock::now() - start).count() - drawn.secondsInGl;
-            mostDrawCalls = std::max(mostDrawCalls, drawn.drawCalls);
-            glFinish();
-        }
-    };
-    for (auto _ : state) {
-        test::playRound(game.level(), 10000, playAndWatch);
-        state.SetIterationTime(seconds / frames);
+    for (const Frame& frame : frames) {
+        own += frame.ownMilliseconds;
+        whole += frame.wholeMilliseconds;
+        mostDrawCalls = std::max(mostDrawCalls, frame.drawCalls);
     }
-    state.counters["most_draw_calls"] = mostDrawCalls;
-    state.SetLabel("goal: under 1 ms of our own code, at most 15 draw calls");
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    report("moving cards at " + size + ": mean frame in our code", own / count, "ms", atMost(1));
+    report("  most draw calls", mostDrawCalls, "", atMost(15));
+    report("  frames that this machine's GL driver could draw", 1000 * count / whole, "/s");
 }
-BENCHMARK(tableFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MovingCards)->Args({1920, 1080})->Args({540, 900})->Iterations(1);
 
-void idleTable(benchmark::State& state) {
-    constexpr int kSeconds = 20;
-    test::Game& game = freshTable();
+void IdleTable(benchmark::State& state) {
+    constexpr double kSeconds = 20;
+    WatchedGame& game = freshTable(540, 900);
     test::settle(game);
-    game.drawIfNeeded();
-    int drawn = 0;
-    for (auto _ : state) {
-        for (float time = 0; time < kSeconds; time += test::Device::kFrameSeconds) {
-            game.step();
-            drawn += game.drawIfNeeded();
-        }
-    }
-    state.counters["frames_a_second"] = static_cast<double>(drawn) / kSeconds;
-    state.SetLabel("goal: 1 frame a second, for the clock");
+    game.takeFrames();
+    for (auto _ : state) game.run(kSeconds);
+    const auto drawn = static_cast<double>(takeDrawnFrames(game).size());
+    report("frames that an idle table draws, for its clock", drawn / kSeconds, "/s", atMost(1));
 }
-BENCHMARK(idleTable)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleTable)->Iterations(1);
 
-// For every move of a round that a tap makes: the frames from lifting the finger until the card has moved.
-void tapToMotion(benchmark::State& state) {
-    test::Game& game = freshTable();
+// For every move: the frames from lifting the finger until the card has moved.
+void TapToMotion(benchmark::State& state) {
+    WatchedGame& game = freshTable(540, 900);
     VQPokerLevel& level = game.level();
     int mostFrames = 0;
     const auto playAndCount = [&](const VQPokerStep& step) {
@@ -91,10 +78,9 @@ void tapToMotion(benchmark::State& state) {
         for (; view->GetPosition() == before; ++frames) game.step();
         mostFrames = std::max(mostFrames, frames);
     };
-    for (auto _ : state) test::playRound(level, 10000, playAndCount);
-    state.counters["most_frames"] = mostFrames;
-    state.SetLabel("goal: the card moves in the next frame");
+    for (auto _ : state) test::playRound(level, kMoves, playAndCount);
+    report("most frames from a tap until its card moves", mostFrames, "", atMost(1));
 }
-BENCHMARK(tapToMotion)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TapToMotion)->Iterations(1);
 
 }  // namespace

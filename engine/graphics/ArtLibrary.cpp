@@ -1,6 +1,5 @@
 #include "engine/graphics/ArtLibrary.h"
 
-#include <algorithm>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -11,7 +10,12 @@ namespace {
 
 constexpr char kFolder[] = "art/";
 constexpr char kIndex[] = "art/pictures.index";
-constexpr std::size_t kMostDecodedPixels = 1024 * 1024;
+
+Bitmap load(const std::string& file) {
+    std::optional<Bitmap> bitmap = Bitmap::unpack(Files::read(kFolder + file).value_or(""));
+    if (!bitmap) warn("cannot read a picture from " + file);
+    return std::move(bitmap).value_or(Bitmap());
+}
 
 }  // namespace
 
@@ -46,34 +50,10 @@ Handle<Image> ArtLibrary::parse(const std::string& description) {
 
     std::vector<Image::Rendition> renditions;
     float density = 0;
-    std::string file;
-    for (PixelRect area; in >> density >> file >> area.x >> area.y >> area.width >> area.height;) {
-        renditions.push_back({density, make<Texture>([this, file, area] { return cut(file, area); })});
+    for (std::string file; in >> density >> file;) {
+        renditions.push_back({density, make<Texture>([file] { return load(file); })});
     }
     return renditions.empty() ? nullptr : make<Image>(size, insets, std::move(renditions));
-}
-
-Bitmap ArtLibrary::cut(const std::string& file, PixelRect area) {
-    openAtlas(file);
-    Bitmap& atlas = m_atlases.front().bitmap;
-    if (!atlas.contains(area)) {
-        warn("cannot read a picture from " + file);
-        return {};
-    }
-    const bool whole = area.width == atlas.width && area.height == atlas.height;
-    Bitmap picture = whole ? std::move(atlas) : atlas.cut(area);
-    if (whole) m_atlases.pop_front();
-
-    std::size_t pixels = 0;
-    m_atlases.remove_if([&](const Atlas& kept) { return (pixels += kept.bitmap.pixels.size()) > kMostDecodedPixels; });
-    picture.premultiply();
-    return picture;
-}
-
-void ArtLibrary::openAtlas(const std::string& file) {
-    const auto open = std::find_if(m_atlases.begin(), m_atlases.end(), [&](const Atlas& a) { return a.file == file; });
-    if (open != m_atlases.end()) return m_atlases.splice(m_atlases.begin(), m_atlases, open);
-    m_atlases.push_front({file, Bitmap::decodePng(Files::read(kFolder + file).value_or("")).value_or(Bitmap())});
 }
 
 }  // namespace engine

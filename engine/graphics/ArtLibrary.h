@@ -1,15 +1,13 @@
 // The pictures that the build made, as listed in art/pictures.index.
 #pragma once
 
-#include <list>
 #include <unordered_map>
 
 #include "engine/graphics/Image.h"
 
 namespace engine {
 
-// A line of the index is "name width height left top right bottom", then for each density
-// "density atlas x y width height".
+// A line of the index is "name width height left top right bottom", then "density file" for each density.
 class ArtLibrary {
 public:
     static ArtLibrary& instance();
@@ -20,20 +18,11 @@ public:
     void define(const std::string& name, Handle<Image> image) { m_images[name] = std::move(image); }
 
 private:
-    struct Atlas {
-        std::string file;
-        Bitmap bitmap;
-    };
-
     void readIndex();
     Handle<Image> parse(const std::string& description);
-    Bitmap cut(const std::string& file, PixelRect area);
-    void openAtlas(const std::string& file);
 
     std::unordered_map<std::string, std::string> m_descriptions;
     std::unordered_map<std::string, Handle<Image>> m_images;
-    // Pictures of one atlas tend to be wanted together, so the last few stay decoded, the latest first.
-    std::list<Atlas> m_atlases;
 };
 
 }  // namespace engine

@@ -2,14 +2,22 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
-#include <SDL_image.h>
+#include <lz4hc.h>
+#include <png.h>
 
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+// A packed bitmap is this, then the pixels as one LZ4 block.
+struct PackedHeader {
+    std::uint16_t width, height;
+};
+constexpr int kLongestPackedSide = 4096;
+
+int byteCount(const Bitmap& bitmap) {
+    return static_cast<int>(bitmap.pixels.size() * sizeof(Bitmap::Pixel));
+}
 
 template <class Change>
 void changeTranslucent(std::vector<Bitmap::Pixel>& pixels, Change change) {
@@ -24,32 +32,44 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Bitmap> Bitmap::decodePng(const std::string& bytes) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(source ? IMG_LoadTyped_RW(source, 1, "PNG") : nullptr, SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::memcpy(bitmap.row(y), static_cast<const char*>(surface->pixels) + y * surface->pitch,
-                    bitmap.width * sizeof(Pixel));
-    }
+    png_image png{nullptr, PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
     return bitmap;
 }
 
 bool Bitmap::savePng(const std::string& path) const {
-    const int pitch = width * static_cast<int>(sizeof(Pixel));
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
-                                                             pitch, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    return surface && !pixels.empty() && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    png_image png{nullptr, PNG_IMAGE_VERSION, png_uint_32(width), png_uint_32(height), PNG_FORMAT_RGBA};
+    return !pixels.empty() && png_image_write_to_file(&png, path.c_str(), 0, pixels.data(), 0, nullptr);
 }
 
-bool Bitmap::contains(PixelRect area) const {
-    return area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 && area.width <= width - area.x &&
-           area.height <= height - area.y;
+std::optional<Bitmap> Bitmap::unpack(const std::string& bytes) {
+    PackedHeader header;
+    if (bytes.size() < sizeof header) return std::nullopt;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (std::max(header.width, header.height) > kLongestPackedSide) return std::nullopt;
+    Bitmap bitmap(header.width, header.height);
+    const int length = LZ4_decompress_safe(bytes.data() + sizeof header, reinterpret_cast<char*>(bitmap.pixels.data()),
+                                           static_cast<int>(bytes.size() - sizeof header), byteCount(bitmap));
+    if (length != byteCount(bitmap)) return std::nullopt;
+    return bitmap;
+}
+
+std::string Bitmap::pack() const {
+    const PackedHeader header{static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)};
+    const int room = LZ4_compressBound(byteCount(*this));
+    std::string bytes(sizeof header + room, '\0');
+    std::memcpy(bytes.data(), &header, sizeof header);
+    const int length = LZ4_compress_HC(reinterpret_cast<const char*>(pixels.data()), bytes.data() + sizeof header,
+                                       byteCount(*this), room, LZ4HC_CLEVEL_MIN);
+    bytes.resize(sizeof header + length);
+    return bytes;
+}
+
+bool Bitmap::isOpaque() const {
+    return std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
 }
 
 Bitmap Bitmap::cut(PixelRect area) const {

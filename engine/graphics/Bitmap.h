@@ -23,10 +23,13 @@ struct Bitmap {
 
     static std::optional<Bitmap> decodePng(const std::string& bytes);
     bool savePng(const std::string& path) const;
+    // The form in which the build stores art: larger than a PNG, but read ten times as fast.
+    static std::optional<Bitmap> unpack(const std::string& bytes);
+    std::string pack() const;
 
     Pixel* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     const Pixel* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
-    bool contains(PixelRect area) const;
+    bool isOpaque() const;
 
     // `area` must lie inside.
     Bitmap cut(PixelRect area) const;

@@ -7,7 +7,6 @@
 
 #include <GLES2/gl2.h>
 
-#include "engine/base/Clock.h"
 #include "engine/graphics/TextureStore.h"
 
 namespace engine {
@@ -237,7 +236,6 @@ Program& Renderer::useBatchProgram() {
 }
 
 void Renderer::submit(Program& program, const Vertex* vertices, std::size_t quads) {
-    const double start = Clock::uptime();
     const Size size = m_pass.target.size;
     const float toClipSpace[16] = {2 / size.width, 0, 0, 0, 0, 2 / size.height, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
     program.setMatrix(toClipSpace);
@@ -248,7 +246,6 @@ void Renderer::submit(Program& program, const Vertex* vertices, std::size_t quad
 
     ++m_statistics.drawCalls;
     m_statistics.quads += static_cast<int>(quads);
-    m_statistics.secondsInGl += Clock::uptime() - start;
 }
 
 }  // namespace engine

@@ -25,7 +25,6 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int quads = 0;
-        double secondsInGl = 0;  // spent inside the draw calls
     };
 
     static Renderer& instance();

@@ -5,12 +5,11 @@
 namespace engine {
 namespace {
 
-// Up to this many pixels a point, pictures are small enough for a shared texture of half the height.
+// Up to this many pixels a point, pictures are small enough for a shared texture of half the side.
 constexpr float kDenseScreen = 2.2f;
-constexpr int kTallestShared = 512;
-constexpr long kMostSharedPixels = 512 * 512;
-// Separate textures that are out of sight but kept in case they come back: 8 MB.
-constexpr long kMostIdlePixels = 2 * 1024 * 1024;
+// A shared picture takes at most this part of the height, and of the area.
+constexpr int kHeightShare = 4;
+constexpr int kAreaShare = 16;
 
 }  // namespace
 
@@ -38,12 +37,16 @@ unsigned TextureStore::createGlTexture(int width, int height, const void* pixels
 }
 
 void TextureStore::beginFrame(float pixelsPerPoint) {
-    if (m_sharedName == 0) m_packer = {kSharedSide, pixelsPerPoint > kDenseScreen ? kSharedSide : kSharedSide / 2};
+    if (m_sharedName == 0) {
+        m_side = pixelsPerPoint > kDenseScreen ? kLargestSide : kLargestSide / 2;
+        m_packer = {m_side, m_side};
+    }
     ++m_frame;
     for (std::size_t i = m_entries.size(); i-- > 0;) {
         if (m_entries[i].texture->useCount() == 1) evict(m_entries[i]);
     }
-    while (idleSeparatePixels() > kMostIdlePixels) evictOldest(false);
+    // Some that are out of sight are kept, in case they come back.
+    while (idleSeparatePixels() > m_side * m_side / 4) evictOldest(false);
 }
 
 const TextureRegion& TextureStore::use(Texture& texture) {
@@ -55,15 +58,15 @@ const TextureRegion& TextureStore::use(Texture& texture) {
 void TextureStore::forgetAll() {
     for (const Entry& entry : m_entries) entry.texture->m_region = {};
     m_entries.clear();
-    m_packer = {kSharedSide, kSharedSide};
+    m_packer = {m_side, m_side};
     m_sharedName = 0;
 }
 
 void TextureStore::upload(Texture& texture) {
     Bitmap bitmap = texture.m_paint();
     if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1);
-    const bool small = bitmap.height <= kTallestShared && bitmap.width + 2 <= kSharedSide &&
-                       static_cast<long>(bitmap.pixels.size()) <= kMostSharedPixels;
+    const bool small = bitmap.height <= m_side / kHeightShare && bitmap.width + 2 <= m_side &&
+                       bitmap.width * bitmap.height <= m_side * m_side / kAreaShare;
     if (small && uploadShared(texture, bitmap.withBorder())) return;
 
     texture.m_region = {createGlTexture(bitmap.width, bitmap.height, bitmap.pixels.data()), {0, 1}, {1, 0}};
@@ -75,12 +78,12 @@ bool TextureStore::uploadShared(Texture& texture, const Bitmap& bitmap) {
     while (!(area = m_packer.take(bitmap.width, bitmap.height))) {
         if (!evictOldest(true)) return false;
     }
-    if (m_sharedName == 0) m_sharedName = createGlTexture(kSharedSide, m_packer.height(), nullptr);
+    if (m_sharedName == 0) m_sharedName = createGlTexture(m_side, m_side, nullptr);
     const auto [x, y, width, height] = *area;
     glBindTexture(GL_TEXTURE_2D, m_sharedName);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 
-    const auto coords = [this](float u, float v) { return Vec2{u / kSharedSide, v / m_packer.height()}; };
+    const auto coords = [this](float u, float v) { return Vec2{u, v} / static_cast<float>(m_side); };
     texture.m_region = {m_sharedName, coords(x + 1, y + height - 1), coords(x + width - 1, y + 1)};
     m_entries.push_back({&texture, *area, true});
     return true;

@@ -21,7 +21,7 @@ public:
     void forgetAll();
 
 private:
-    static constexpr int kSharedSide = 2048;
+    static constexpr int kLargestSide = 2048;
 
     struct Entry {
         Handle<Texture> texture;
@@ -38,7 +38,8 @@ private:
     long idleSeparatePixels() const;
 
     std::vector<Entry> m_entries;
-    ShelfPacker m_packer{kSharedSide, kSharedSide};
+    int m_side = kLargestSide;  // of the shared texture
+    ShelfPacker m_packer{m_side, m_side};
     unsigned m_sharedName = 0;
     unsigned long long m_frame = 0;
 };

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kSampleRate = 44100;
+constexpr int kChannels = 1;  // as in every sound; the effects are held decoded, in the device's format
 constexpr int kBufferSamples = 1024;
 constexpr int kEffectsAtOnce = 24;
 constexpr int kAnyChannel = -1;
@@ -19,7 +20,7 @@ constexpr int kForever = -1;
 Mixer::Mixer() {
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    m_open = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+    m_open = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferSamples) == 0;
     if (m_open) {
         Mix_AllocateChannels(kEffectsAtOnce);
     } else {

@@ -52,7 +52,7 @@ void Device::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         awaitReplies();
         engine::Clock::advance(kFrameSeconds);
-        m_ended = !phone().update(kFrameSeconds);
+        m_ended = !runFrame();
     }
 }
 
@@ -70,8 +70,7 @@ bool Device::runUntil(const std::function<bool()>& condition, double seconds) {
 
 void Device::touch(host::Touch phase, Vec2 point) {
     m_finger = point;
-    const Vec2 pixel = Director::instance().worldToPixel(point);
-    phone().touch(phase, pixel.x, pixel.y);
+    sendTouch(phase, Director::instance().worldToPixel(point));
     step();
 }
 

@@ -84,6 +84,9 @@ protected:
     virtual bool waitsForNetwork() const { return m_waitsForNetwork; }
     // Returns at once unless it waits for the network.
     void awaitReplies() const;
+    // Where the game's own work happens, for a benchmark to time.
+    virtual void sendTouch(host::Touch phase, engine::Vec2 pixel) { phone().touch(phase, pixel.x, pixel.y); }
+    virtual bool runFrame() { return phone().update(kFrameSeconds); }
 
 private:
     void touch(host::Touch phase, engine::Vec2 point);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kDensities[] = {1, 2, 3.5};
 constexpr double kLongestSide = 2048;
-// The game decodes a whole page to show any picture on it, and that must not hold up a frame.
+// One run of the rasteriser paints a page.
 constexpr int kPageWidth = 640;
 constexpr int kPageHeight = 400;
 constexpr int kGap = 2;

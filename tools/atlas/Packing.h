@@ -1,4 +1,4 @@
-// Decides at which densities pictures are rasterised, and where each lies in which atlas.
+// Decides at which densities pictures are rasterised, and where each lies on which page.
 #pragma once
 
 #include "tools/atlas/Sheet.h"

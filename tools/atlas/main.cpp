@@ -1,6 +1,6 @@
-// Turns SVG art into the atlases and the index that the engine reads. docs/drawing.md describes the sources.
+// Turns SVG art into the pictures and the index that the engine reads. docs/drawing.md describes the sources.
 //
-//   atlas pack ART_FOLDER NAME.svg OUTPUT_FOLDER LIST   writes NAME's atlases, its part of the index, and LIST.d
+//   atlas pack ART_FOLDER NAME.svg OUTPUT_FOLDER LIST   writes NAME's pictures, its part of the index, and LIST.d
 //   atlas index INDEX LIST...                           joins the parts
 
 #include <fstream>
@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/graphics/Bitmap.h"
 #include "tools/atlas/Packing.h"
 
 namespace atlas {
@@ -21,10 +22,10 @@ namespace fs = std::filesystem;
 
 void write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
-    if (!(std::ofstream(file) << text << std::flush)) throw std::runtime_error("cannot write " + file.string());
+    if (!(std::ofstream(file, std::ios::binary) << text << std::flush)) throw std::runtime_error("cannot write " + file.string());
 }
 
-void rasterise(const fs::path& svg, const fs::path& png) {
+engine::Bitmap rasterise(const fs::path& svg, const fs::path& png) {
     fs::create_directories(png.parent_path());
     const char* arguments[] = {"rsvg-convert", "--output", png.c_str(), svg.c_str(), nullptr};
     pid_t child = 0;
@@ -33,11 +34,22 @@ void rasterise(const fs::path& svg, const fs::path& png) {
         waitpid(child, &status, 0) != child || status != 0) {
         throw std::runtime_error("rsvg-convert failed on " + svg.string());
     }
+    std::ostringstream bytes;
+    bytes << std::ifstream(png, std::ios::binary).rdbuf();
+    engine::Bitmap bitmap = engine::Bitmap::decodePng(bytes.str()).value();
+    bitmap.premultiply();
+    return bitmap;
 }
 
-std::string atlasName(const fs::path& source, const Page& page) {
+std::string pageName(const fs::path& source, const Page& page) {
     std::ostringstream name;
-    name << (source.parent_path() / source.stem()).string() << '@' << page.density << '-' << page.number << ".png";
+    name << source.stem().string() << '@' << page.density << '-' << page.number << ".png";
+    return name.str();
+}
+
+std::string fileName(const fs::path& source, const Picture& picture, const Page& page) {
+    std::ostringstream name;
+    name << (source.parent_path() / picture.name).string() << '@' << page.density << ".pixels";
     return name.str();
 }
 
@@ -47,9 +59,7 @@ std::string describe(const fs::path& source, const Picture& picture, const std::
     for (const double inset : picture.insets) line << ' ' << inset;
     for (const Page& page : pages) {
         for (const Placement& place : page.placements) {
-            if (place.picture != &picture) continue;
-            line << ' ' << page.density << ' ' << atlasName(source, page);
-            for (const int number : {place.x, place.y, place.width, place.height}) line << ' ' << number;
+            if (place.picture == &picture) line << ' ' << page.density << ' ' << fileName(source, picture, page);
         }
     }
     return line.str() + '\n';
@@ -67,7 +77,10 @@ void packFile(const fs::path& artFolder, const fs::path& source, const fs::path&
     const std::vector<Page> pages = pack(sheet.pictures());
     for (const Page& page : pages) {
         write(list + ".svg", sheet.compose(page.placements, page.width, page.height));
-        rasterise(list + ".svg", outputFolder / atlasName(source, page));
+        const engine::Bitmap bitmap = rasterise(list + ".svg", fs::path(list).parent_path() / pageName(source, page));
+        for (const auto& [picture, x, y, width, height] : page.placements) {
+            write(outputFolder / fileName(source, *picture, page), bitmap.cut({x, y, width, height}).pack());
+        }
     }
     std::string lines, rule = escapedForMake(list) + ":";
     for (const Picture& picture : sheet.pictures()) lines += describe(source, picture, pages);

@@ -173,7 +173,7 @@ TEST_F(Drawing, EverythingComesBackAfterALostContext) {
 
 TEST_F(Drawing, AFullAtlasMakesRoomAndRepaints) {
     std::vector<Handle<Image>> images;
-    for (int i = 0; i < 24; ++i) images.push_back(make<Image>(Bitmap(500, 500, {std::uint8_t(i * 10), 0, 0, 255})));
+    for (int i = 0; i < 24; ++i) images.push_back(make<Image>(Bitmap(250, 250, {std::uint8_t(i * 10), 0, 0, 255})));
     const auto shown = sprite(*scene, {{}, {10, 10}}, nullptr);
     sprite(*scene, {{10, 0}, {10, 10}}, plainImage(kGreen));
 
