@@ -12,6 +12,7 @@
 #include "Classes/BrushCore/Storage/JsonFields.h"
 #include "libKelSDK/core/KelEventManager.h"
 #include "libKelSDK/core/KelLog.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void VQPokerBasicLevel::WinningDeal() {
 }
 
 bool VQPokerBasicLevel::EndGame() {
+    const VQDBBatch batch;
     if (!VQPokerLevel::EndGame()) return false;
     if (vegas) {
         RecordVegasResult();

@@ -15,6 +15,7 @@
 #include "Classes/Tables/BetEntry.h"
 #include "Classes/View/VQViewManager.h"
 #include "libKelSDK/core/KelEventManager.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ void VQPokerChipLevel::PlayBonusGame() {
 
 void VQPokerChipLevel::AcceptMinGameMult(int multiplier) {
     if (std::exchange(m_paidOut, true)) return;
+    const VQDBBatch batch;
     // A listener to the end of the round may start the next one, and the runtime then lets go of this one.
     const auto self = shared_from_this();
     minGameMult = std::max(multiplier, 0);

@@ -13,6 +13,7 @@
 #include "Classes/Tables/VQThemeClassicTable.h"
 #include "Classes/Tables/VQWinRateTable.h"
 #include "libKelSDK/core/KelEventManager.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 VQPokerClassicLevel::VQPokerClassicLevel(VQDeskSchemeType scheme) : VQPokerChipLevel(VQ_POKER_LEVEL_CLASSIC, scheme) {}
 
@@ -55,6 +56,7 @@ void VQPokerClassicLevel::StartGame(std::shared_ptr<const BetEntryClassic> bet, 
 }
 
 bool VQPokerClassicLevel::EndGame() {
+    const VQDBBatch batch;
     if (!VQPokerLevel::EndGame()) return false;
     if (IsFinished()) {
         PlayBonusGame();

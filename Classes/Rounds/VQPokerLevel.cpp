@@ -8,6 +8,7 @@
 #include "Classes/Platform/VQPlatformUtil.h"
 #include "Classes/Rounds/VQPokerBasicLevel.h"
 #include "Classes/Rounds/VQPokerVegasLevel.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ VQPokerStep VQPokerLevel::GenTouchStep(VQPokerListPosition pile, int count) cons
 
 bool VQPokerLevel::MoveTo(VQPokerStep& step) {
     if (!step.IsValid() || step.num != deskLogic->CalcMoveNum(step.start, step.end)) return false;
+    const VQDBBatch batch;
     if (step.IsRecycle()) {
         if (!CanFlipCard()) return false;
         AfterFlipCard();

@@ -14,6 +14,7 @@
 #include "Classes/Tables/VQThemeVegasTable.h"
 #include "libKelSDK/core/KelEventManager.h"
 #include "libKelSDK/core/KelLog.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 VQPokerVegasLevel::VQPokerVegasLevel(VQDeskSchemeType scheme) : VQPokerChipLevel(VQ_POKER_LEVEL_VEGAS, scheme) {}
 
@@ -65,6 +66,7 @@ void VQPokerVegasLevel::MakeDeal() {
 }
 
 bool VQPokerVegasLevel::EndGame() {
+    const VQDBBatch batch;
     if (!VQPokerLevel::EndGame()) return false;
     if (earnChip > 0 && vegasThemeMode == VQ_VEGAS_THEME_LUCKY) {
         PlayBonusGame();

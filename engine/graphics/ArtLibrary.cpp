@@ -11,10 +11,8 @@ namespace {
 constexpr char kFolder[] = "art/";
 constexpr char kIndex[] = "art/pictures.index";
 
-Bitmap load(const std::string& file) {
-    std::optional<Bitmap> bitmap = Bitmap::unpack(Files::read(kFolder + file).value_or(""));
-    if (!bitmap) warn("cannot read a picture from " + file);
-    return std::move(bitmap).value_or(Bitmap());
+void load(const std::string& file, Bitmap& canvas) {
+    if (!canvas.unpack(Files::read(kFolder + file).value_or(""))) warn("cannot read a picture from " + file);
 }
 
 }  // namespace
@@ -51,7 +49,7 @@ Handle<Image> ArtLibrary::parse(const std::string& description) {
     std::vector<Image::Rendition> renditions;
     float density = 0;
     for (std::string file; in >> density >> file;) {
-        renditions.push_back({density, make<Texture>([file] { return load(file); })});
+        renditions.push_back({density, make<Texture>([file](Bitmap& canvas) { load(file, canvas); })});
     }
     return renditions.empty() ? nullptr : make<Image>(size, insets, std::move(renditions));
 }

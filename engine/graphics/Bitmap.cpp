@@ -28,8 +28,15 @@ void changeTranslucent(std::vector<Bitmap::Pixel>& pixels, Change change) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, Pixel fill)
-    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+Bitmap::Bitmap(int width, int height, Pixel fill) {
+    reset(width, height, fill);
+}
+
+void Bitmap::reset(int newWidth, int newHeight, Pixel fill) {
+    width = newWidth;
+    height = newHeight;
+    pixels.assign(static_cast<std::size_t>(width) * height, fill);
+}
 
 std::optional<Bitmap> Bitmap::decodePng(const std::string& bytes) {
     png_image png{nullptr, PNG_IMAGE_VERSION};
@@ -45,16 +52,19 @@ bool Bitmap::savePng(const std::string& path) const {
     return !pixels.empty() && png_image_write_to_file(&png, path.c_str(), 0, pixels.data(), 0, nullptr);
 }
 
-std::optional<Bitmap> Bitmap::unpack(const std::string& bytes) {
-    PackedHeader header;
-    if (bytes.size() < sizeof header) return std::nullopt;
-    std::memcpy(&header, bytes.data(), sizeof header);
-    if (std::max(header.width, header.height) > kLongestPackedSide) return std::nullopt;
-    Bitmap bitmap(header.width, header.height);
-    const int length = LZ4_decompress_safe(bytes.data() + sizeof header, reinterpret_cast<char*>(bitmap.pixels.data()),
-                                           static_cast<int>(bytes.size() - sizeof header), byteCount(bitmap));
-    if (length != byteCount(bitmap)) return std::nullopt;
-    return bitmap;
+bool Bitmap::unpack(const std::string& bytes) {
+    PackedHeader header{};
+    const std::size_t start = bytes.copy(reinterpret_cast<char*>(&header), sizeof header);
+    if (start == sizeof header && std::max(header.width, header.height) <= kLongestPackedSide) {
+        width = header.width;
+        height = header.height;
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        const int length = LZ4_decompress_safe(bytes.data() + start, reinterpret_cast<char*>(pixels.data()),
+                                               static_cast<int>(bytes.size() - start), byteCount(*this));
+        if (length == byteCount(*this)) return true;
+    }
+    reset(0, 0);
+    return false;
 }
 
 std::string Bitmap::pack() const {
@@ -66,10 +76,6 @@ std::string Bitmap::pack() const {
                                        byteCount(*this), room, LZ4HC_CLEVEL_MIN);
     bytes.resize(sizeof header + length);
     return bytes;
-}
-
-bool Bitmap::isOpaque() const {
-    return std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
 }
 
 Bitmap Bitmap::cut(PixelRect area) const {

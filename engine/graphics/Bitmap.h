@@ -20,16 +20,18 @@ struct Bitmap {
 
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
+    // Keeps its memory.
+    void reset(int newWidth, int newHeight, Pixel fill = {});
 
     static std::optional<Bitmap> decodePng(const std::string& bytes);
     bool savePng(const std::string& path) const;
-    // The form in which the build stores art: larger than a PNG, but read ten times as fast.
-    static std::optional<Bitmap> unpack(const std::string& bytes);
+    // The form in which the build stores art: a little larger than a PNG, and much quicker to read.
     std::string pack() const;
+    // False for damaged bytes, which leave it empty.
+    bool unpack(const std::string& bytes);
 
     Pixel* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     const Pixel* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
-    bool isOpaque() const;
 
     // `area` must lie inside.
     Bitmap cut(PixelRect area) const;

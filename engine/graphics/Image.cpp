@@ -26,7 +26,7 @@ Image::Image(Size size, Insets insets, std::vector<Rendition> renditions)
     : m_size(size), m_insets(insets), m_renditions(std::move(renditions)) {}
 
 Image::Image(Bitmap bitmap, Insets insets) : m_size{float(bitmap.width), float(bitmap.height)}, m_insets(insets) {
-    m_renditions.push_back({1, make<Texture>([bitmap = std::move(bitmap)] { return bitmap; })});
+    m_renditions.push_back({1, make<Texture>([bitmap = std::move(bitmap)](Bitmap& canvas) { canvas = bitmap; })});
 }
 
 Texture& Image::texture(float pixelsPerPoint) const {

@@ -3,8 +3,16 @@
 #include <algorithm>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/layout/Property.h"
 
 namespace engine {
+
+bool NineSlice::setProperty(std::string_view name, const Property& value) {
+    if (name != "hollow") return Sprite::setProperty(name, value);
+    m_hollow = value.boolean();
+    invalidate();
+    return true;
+}
 
 void NineSlice::draw(Renderer& renderer, const DrawState& state) {
     if (!image() || !renderer.canSee(state, bounds())) return;
@@ -25,6 +33,7 @@ void NineSlice::draw(Renderer& renderer, const DrawState& state) {
     const TextureRegion region = image()->texture(renderer.pixelScale(state.transform) * shrink).region();
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
+            if (m_hollow && x == 1 && y == 1) continue;
             const Rect cell = Rect::between({places[x].x, places[y].y}, {places[x + 1].x, places[y + 1].y});
             const TextureRegion part = region.part({cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y});
             if (cell.area() > 0) renderer.draw({mirrored, cell, part, blend()});

@@ -11,8 +11,13 @@ class NineSlice : public Sprite {
 public:
     using Sprite::Sprite;
 
+    bool setProperty(std::string_view name, const Property& value) override;
+
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    bool m_hollow = false;
 };
 
 }  // namespace engine

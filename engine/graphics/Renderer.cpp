@@ -70,7 +70,7 @@ Renderer& Renderer::instance() {
     return renderer;
 }
 
-Renderer::Renderer() : m_white(make<Texture>([] { return Bitmap(2, 2, {255, 255, 255, 255}); })) {
+Renderer::Renderer() : m_white(make<Texture>([](Bitmap& canvas) { canvas.reset(2, 2, {255, 255, 255, 255}); })) {
     for (std::size_t first = 0; first < kMostQuads * 4; first += 4) {
         for (const int corner : {0, 1, 2, 2, 1, 3}) m_indices.push_back(static_cast<GLushort>(first + corner));
     }

@@ -12,8 +12,6 @@ class ShelfPacker {
 public:
     ShelfPacker(int width, int height) : m_width(width), m_height(height) {}
 
-    int height() const { return m_height; }
-
     std::optional<PixelRect> take(int width, int height);
     // `area` must have come from take().
     void giveBack(PixelRect area);

@@ -112,9 +112,9 @@ Rect TextLayout::paintedArea(float scale) const {
                          {above(covered.right()), m_baseline + above(covered.top() - m_baseline)});
 }
 
-Bitmap TextLayout::paint(float scale) const {
+void TextLayout::paint(float scale, Bitmap& bitmap) const {
     const Rect area = paintedArea(scale);
-    Bitmap bitmap(int(std::lround(area.size.width * scale)), int(std::lround(area.size.height * scale)));
+    bitmap.reset(int(std::lround(area.size.width * scale)), int(std::lround(area.size.height * scale)));
     const auto surface = own(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
                                             bitmap.width, bitmap.height, bitmap.width * int(sizeof(Bitmap::Pixel))),
@@ -148,7 +148,6 @@ Bitmap TextLayout::paint(float scale) const {
     paintLetters({}, m_style.outlineColor, m_style.fill);
     cairo_surface_finish(surface.get());
     reorderChannels(bitmap);
-    return bitmap;
 }
 
 }  // namespace engine

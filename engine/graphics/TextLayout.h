@@ -23,7 +23,7 @@ public:
     Size size() const { return m_size; }
     // Holds all that paint() touches. Its edges and the first baseline lie on whole pixels at `scale`.
     Rect paintedArea(float scale) const;
-    Bitmap paint(float scale) const;
+    void paint(float scale, Bitmap& bitmap) const;
 
 private:
     std::shared_ptr<void> m_layout;

@@ -13,7 +13,7 @@ public:
     static Size measure(const std::string& text, const TextStyle& style, float wrapWidth);
     static Handle<TextRaster> of(const std::string& text, const TextStyle& style, float wrapWidth, float scale);
 
-    TextRaster(std::function<Bitmap()> paint, Rect area) : Texture(std::move(paint)), m_area(area) {}
+    TextRaster(Painter paint, Rect area) : Texture(std::move(paint)), m_area(area) {}
 
     // What the pixels cover, in points from the lower left corner of the measured size.
     Rect area() const { return m_area; }

@@ -22,7 +22,10 @@ struct TextureRegion {
 
 class Texture : public Object {
 public:
-    explicit Texture(std::function<Bitmap()> paint) : m_paint(std::move(paint)) {}
+    // Its canvas holds the last picture; reusing that memory is much quicker than touching new.
+    using Painter = std::function<void(Bitmap& canvas)>;
+
+    explicit Texture(Painter paint) : m_paint(std::move(paint)) {}
 
     // Only while drawing; the answer holds to the end of the frame.
     const TextureRegion& region();
@@ -30,7 +33,7 @@ public:
 private:
     friend class TextureStore;
 
-    std::function<Bitmap()> m_paint;
+    Painter m_paint;
     TextureRegion m_region;
     unsigned long long m_lastFrame = 0;
 };

@@ -63,8 +63,10 @@ void TextureStore::forgetAll() {
 }
 
 void TextureStore::upload(Texture& texture) {
-    Bitmap bitmap = texture.m_paint();
-    if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1);
+    Bitmap& bitmap = m_canvas;
+    bitmap.pixels.reserve(static_cast<std::size_t>(m_side) * m_side);  // so that it grows in place
+    texture.m_paint(bitmap);
+    if (bitmap.pixels.empty()) bitmap.reset(1, 1);
     const bool small = bitmap.height <= m_side / kHeightShare && bitmap.width + 2 <= m_side &&
                        bitmap.width * bitmap.height <= m_side * m_side / kAreaShare;
     if (small && uploadShared(texture, bitmap.withBorder())) return;

@@ -37,6 +37,7 @@ private:
     void evict(Entry& entry);
     long idleSeparatePixels() const;
 
+    Bitmap m_canvas;
     std::vector<Entry> m_entries;
     int m_side = kLargestSide;  // of the shared texture
     ShelfPacker m_packer{m_side, m_side};

@@ -11,6 +11,7 @@
 #include "Classes/Tables/VQThemeVegasTable.h"
 #include "Classes/View/VQViewManager.h"
 #include "libKelSDK/core/KelLog.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void VQGameRuntime::StartVegasGame(int themeId, Shared<const BetEntryVegas> bet,
     if (!CanAffordBet(bet)) return;
     const auto theme = m_themeVegasTable->GetThemeData(themeId);
     VQ_CHECK(theme, "no vegas theme data");
+    const VQDBBatch batch;
     if (bet->HasBet()) TakeStake(*bet);
     m_currentLevel = CreatePokerLevel(VQ_POKER_LEVEL_VEGAS, scheme);
     static_cast<VQPokerVegasLevel&>(*m_currentLevel).StartGame(bet, draw3, theme.get(), fromIcon);
@@ -54,6 +56,7 @@ void VQGameRuntime::StartClassicGame(int themeId, Shared<const BetEntryClassic> 
     if (!CanAffordBet(bet)) return;
     const auto theme = m_themeClassicTable->GetThemeData(themeId);
     VQ_CHECK(theme, "No theme found");
+    const VQDBBatch batch;
     if (!bet->IsPractiseMode()) TakeStake(*bet);
     m_currentLevel = CreatePokerLevel(VQ_POKER_LEVEL_CLASSIC, scheme);
     static_cast<VQPokerClassicLevel&>(*m_currentLevel).StartGame(bet, theme.get(), fromIcon);
@@ -62,6 +65,7 @@ void VQGameRuntime::StartClassicGame(int themeId, Shared<const BetEntryClassic> 
 }
 
 void VQGameRuntime::StartBasicGame() {
+    const VQDBBatch batch;
     m_currentLevel = CreatePokerLevel(VQ_POKER_LEVEL_BASIC, VQ_DESK_SCHEME_BASIC);
     m_currentLevel->StartGame();
     ShowCurrentLevel();

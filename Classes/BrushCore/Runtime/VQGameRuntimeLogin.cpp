@@ -14,6 +14,7 @@
 #include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/View/VQViewManager.h"
 #include "libKelSDK/core/KelLog.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void VQGameRuntime::SendLogin() {
 
 void VQGameRuntime::OnLoginReply(bool success, const Json::Value& reply, int sentAt) {
     m_loginDeadline = kNoDeadline;
+    const VQDBBatch batch;
     success = success && SetServerTime(reply, sentAt);
     bool newPlayer = false;
     if (success) {

@@ -43,6 +43,7 @@
 #include "engine/base/Settings.h"
 #include "libKelSDK/core/KelImmortal.h"
 #include "libKelSDK/core/KelSDKUtil.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 std::shared_ptr<VQGameRuntime> VQGameRuntime::Create() {
     return std::make_shared<VQGameRuntime>();
@@ -109,9 +110,11 @@ bool VQGameRuntime::Init() {
 
     m_existingUser = VQDBHandler::IsDBExist();
     if (m_existingUser) ClearAdTimer();
+    if (!VQDBHandler::GetInstance()->Init()) return false;
 
+    const VQDBBatch batch;
     // The configuration comes after the tables, since it holds the server's replacements for them.
-    return VQDBHandler::GetInstance()->Init() && m_setting->Init(Store(VQ_DBDATA_SETTING)) && LoadTables() &&
+    return m_setting->Init(Store(VQ_DBDATA_SETTING)) && LoadTables() &&
            m_dynConfig->Init(Store(VQ_DBDATA_DYN_CONFIG)) && PostInit();
 }
 

@@ -217,6 +217,18 @@ bool VQDBHandler::WriteRow(int key, const std::string& text) {
     return false;
 }
 
+bool VQDBHandler::BeginTransaction() {
+    sqlite3* db = m_connection.get();
+    return db && sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void VQDBHandler::CommitTransaction() {
+    sqlite3* db = m_connection.get();
+    if (!db || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    KelLog("Failed to update user data: %s", sqlite3_errmsg(db));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 bool VQDBHandler::KeepDamagedData(VQ_DBDATA_TYPE key, const std::string& text) {
     SqlStatement select;
     if (!m_statements || select.Prepare(m_connection.get(), "SELECT * FROM GAMEDATA WHERE KEY = ?") != SQLITE_OK) {

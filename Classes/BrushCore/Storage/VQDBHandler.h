@@ -32,6 +32,11 @@ public:
     // Keeps a row's unreadable text under the first free key of key + 100, key + 200 and so on.
     bool KeepDamagedData(VQ_DBDATA_TYPE key, const std::string& text);
 
+    // For VQDBBatch. False when a transaction is open already, or the database is not.
+    bool BeginTransaction();
+    // Logs a failure, after which the database is as it was before.
+    void CommitTransaction();
+
     // SQLite's code: 0, or that of the first failure.
     int CreateTableIfNeeded() const;
 

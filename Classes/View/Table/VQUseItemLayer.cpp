@@ -8,6 +8,7 @@
 #include "Classes/Tables/VQMerchandiseTable.h"
 #include "Classes/View/Framework/VQLabel.h"
 #include "Classes/View/VQViewManager.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 using namespace engine;
 
@@ -87,6 +88,7 @@ void VQUseItemLayer::CheckGemPosition() {
 void VQUseItemLayer::OnBuy() {
     const auto level = Runtime().GetCurrentLevel();
     if (!level || !IsOfUse(m_item, *level)) return;
+    const VQDBBatch batch;
     if (Buy(m_item, *level)) return PlayDisappearWithCallback(true);
 
     const VQViewManager& navigator = *VQViewManager::GetInstance();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Classes/BrushCore/Storage/CipherVfs.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "tests/Classes/BrushCore/Storage/DatabaseFixture.h"
 
 namespace {
@@ -92,6 +93,24 @@ TEST_F(DatabaseCrash, DyingHalfWayThroughEachSuccessiveWrite) {
     }
     EXPECT_GT(nth, 20);
     EXPECT_TRUE(Read(kKey) == Value(3));
+}
+
+TEST_F(DatabaseCrash, ABatchIsKeptWholeOrNotAtAll) {
+    ASSERT_TRUE(Write(kKey, Value(1)));
+    for (const bool dies : {true, false}) {
+        Wait(Spawn([&] {
+            VQDBHandler& database = *VQDBHandler::GetInstance();
+            database.Init(kKey);
+            const VQDBBatch outer;
+            {
+                const VQDBBatch inner;
+                database.UpdateData(kRow, Value(2));
+            }
+            if (dies) _exit(0);
+            database.UpdateData(kRow, Value(3));
+        }));
+        EXPECT_TRUE(Read(kKey) == Value(dies ? 1 : 3));
+    }
 }
 
 TEST_F(DatabaseCrash, AnErrorAtEachSuccessiveWrite) {

@@ -5,12 +5,11 @@ import com.pondlark.ad.KelAdManager;
 import com.quorvo.engine.DeviceInfo;
 import java.util.HashMap;
 import java.util.Locale;
-import java.util.UUID;
 
 public final class KelSDKJNIBridge {
     public static String getAndroidId() { return DeviceInfo.deviceId(); }
     public static String getPackageName() { return "com.quorvo.brushplay"; }
-    public static String generateGuid() { return UUID.randomUUID().toString(); }
+    public static String generateGuid() { return DeviceInfo.randomUuid().toString(); }
     public static KelPackageInfo FetchPackageInfo() { return new KelPackageInfo(); }
     static String getDeviceModel() { return "Desktop"; }
     static String getDeviceCode() { return System.getProperty("os.arch"); }

@@ -1,17 +1,20 @@
 // The facts about the device that the activity, the SDK and the engine ask for.
 package com.quorvo.engine;
 
+import java.io.DataInputStream;
 import java.io.File;
+import java.io.FileInputStream;
+import java.io.FileOutputStream;
 import java.io.IOException;
-import java.nio.file.Files;
-import java.nio.file.Path;
-import java.nio.file.StandardCopyOption;
-import java.nio.file.StandardOpenOption;
+import java.io.UncheckedIOException;
+import java.nio.charset.StandardCharsets;
 import java.util.Locale;
 import java.util.UUID;
 
 public final class DeviceInfo {
     private static final String ID_FILE = "device-id";
+    private static final long VERSION_4 = 0x4000L;
+    private static final long STANDARD_VARIANT = 1L << 63;
 
     private static volatile File dataFolder;
     private static volatile String deviceId = "";
@@ -41,22 +44,37 @@ public final class DeviceInfo {
     /** Seconds since the device started, by the engine's clock. */
     public static native double uptime();
 
+    /** Like UUID.randomUUID(), whose security providers are slow to load and stay in memory. */
+    public static UUID randomUuid() {
+        try (DataInputStream bits = new DataInputStream(new FileInputStream("/dev/urandom"))) {
+            return new UUID(bits.readLong() & ~0xf000L | VERSION_4, bits.readLong() >>> 2 | STANDARD_VARIANT);
+        } catch (IOException error) {
+            throw new UncheckedIOException(error);
+        }
+    }
+
     static void open(File folder) throws IOException {
         dataFolder = folder;
-        Path file = folder.toPath().resolve(ID_FILE);
-        if (!Files.exists(file)) createId(file);
-        deviceId = Files.readString(file).strip();
+        File file = new File(folder, ID_FILE);
+        if (!file.exists()) createId(file);
+        try (FileInputStream in = new FileInputStream(file)) {
+            deviceId = new String(in.readAllBytes(), StandardCharsets.UTF_8).strip();
+        }
     }
 
     static void setScreenSize(int width, int height) {
         landscape = width > height;
     }
 
-    // The database is lost with it, so it is on the disk whole before it gets its name. Like any temporary file it is
-    // for its owner's eyes only.
-    private static void createId(Path file) throws IOException {
-        Path draft = Files.createTempFile(file.getParent(), ID_FILE, ".new");
-        Files.writeString(draft, UUID.randomUUID().toString().replace("-", "") + "\n", StandardOpenOption.SYNC);
-        Files.move(draft, file, StandardCopyOption.ATOMIC_MOVE);
+    // The database is lost with it, so it is on the disk whole before it gets its name. Only its owner may read it.
+    private static void createId(File file) throws IOException {
+        File draft = new File(file.getPath() + ".new");
+        try (FileOutputStream out = new FileOutputStream(draft)) {
+            draft.setReadable(false, false);
+            draft.setReadable(true, true);
+            out.write((randomUuid().toString().replace("-", "") + "\n").getBytes(StandardCharsets.UTF_8));
+            out.getFD().sync();
+        }
+        if (!draft.renameTo(file)) throw new IOException("cannot write " + file);
     }
 }
