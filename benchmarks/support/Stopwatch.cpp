@@ -37,6 +37,10 @@ double Stopwatch::ownMilliseconds() const {
         bench::callDriver(driver, __VA_ARGS__);              \
     }
 
+void glReleaseShaderCompiler() {
+    bench::callDriver(dlsym(RTLD_NEXT, "glReleaseShaderCompiler"));
+}
+
 TIMED(glClear, (GLbitfield mask), mask)
 TIMED(glCompileShader, (GLuint shader), shader)
 TIMED(glLinkProgram, (GLuint program), program)

@@ -68,6 +68,7 @@ bool Program::link() {
     glLinkProgram(m_name);
     m_linked = check(m_name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
     m_matrixUniform = uniform("u_matrix");
+    glReleaseShaderCompiler();  // it holds megabytes, and programs are few
     return m_linked;
 }
 
