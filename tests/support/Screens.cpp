@@ -25,10 +25,6 @@ bool isWithin(const Node& node, const Node* ancestor) {
     return &node == ancestor || (node.parent() && isWithin(*node.parent(), ancestor));
 }
 
-Vec2 centerOf(const Node& node) {
-    return node.toWorld(node.size().center());
-}
-
 void scrollIntoView(const Node& node) {
     for (Node* above = node.parent(); above; above = above->parent()) {
         auto* view = dynamic_cast<ScrollView*>(above);
@@ -79,6 +75,10 @@ std::vector<std::string> shownTexts(const Node& root) {
         if (label && isSeen(node)) texts.push_back(label->text());
     });
     return texts;
+}
+
+Vec2 centerOf(const Node& node) {
+    return node.toWorld(node.size().center());
 }
 
 bool isSeen(const Node& node) {

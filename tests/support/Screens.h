@@ -53,6 +53,8 @@ std::vector<std::string> shownTexts(const engine::Node& root = topDialog());
 
 // ---- Buttons
 
+// A world point.
+engine::Vec2 centerOf(const engine::Node& node);
 // In the scene, and neither hidden nor wholly transparent.
 bool isSeen(const engine::Node& node);
 // The first button to be seen that has this selector, or is or lies in this member. Null when there is none.

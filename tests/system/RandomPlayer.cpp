@@ -31,10 +31,6 @@ const std::set<std::string> kWaysIn = {"onEnter",       "onPlay",   "onClaim",  
 const std::set<std::string> kWaysOut = {"onClose",    "onEndGame", "onYes",   "onCollect",
                                         "onContinue", "Done",      "TapDone", "TapNo"};
 
-Vec2 centerOf(const engine::Node& node) {
-    return node.toWorld(node.size().center());
-}
-
 // Those of the top dialog that a finger can reach without scrolling.
 std::vector<const Button*> reachableButtons() {
     std::vector<const Button*> buttons;

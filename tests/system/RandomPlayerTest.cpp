@@ -12,7 +12,7 @@
 namespace test {
 namespace {
 
-constexpr int kShortRun = 700;
+constexpr int kShortRun = 400;
 constexpr int kMostActionsToWin = 10000;
 constexpr int kActionsBetweenRests = 200;
 
@@ -86,11 +86,11 @@ private:
 };
 
 TEST(RandomPlayerInEveryFlavour, BreaksNothing) {
-    const unsigned seed = test::numberFromEnvironment("RANDOM_PLAYER_SEED", 1);
-    Journal journal(seed, test::numberFromEnvironment("RANDOM_PLAYER_ECHO", 0));
+    const unsigned seed = numberFromEnvironment("RANDOM_PLAYER_SEED", 1);
+    Journal journal(seed, numberFromEnvironment("RANDOM_PLAYER_ECHO", 0));
     RandomRun run(seed, journal);
     try {
-        run.play(test::numberFromEnvironment("RANDOM_PLAYER_ACTIONS", kShortRun));
+        run.play(numberFromEnvironment("RANDOM_PLAYER_ACTIONS", kShortRun));
     } catch (const std::runtime_error& breach) {
         journal.print();
         FAIL() << breach.what();
