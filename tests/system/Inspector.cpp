@@ -14,6 +14,7 @@
 #include "Classes/View/Widgets/VQCCBUserGold.h"
 #include "engine/scene/Director.h"
 #include "tests/support/Gallery.h"
+#include "tests/support/Require.h"
 #include "tests/support/Table.h"
 
 using engine::Director;
@@ -26,10 +27,6 @@ namespace {
 
 constexpr std::size_t kRestsToJudgeGrowth = 40;
 constexpr double kGrowthAllowed = 1.2;
-
-void require(bool holds, const std::string& complaint) {
-    if (!holds) throw std::runtime_error(complaint);
-}
 
 void requireNone(const std::vector<std::string>& faults) {
     if (!faults.empty()) throw std::runtime_error(faults.front());

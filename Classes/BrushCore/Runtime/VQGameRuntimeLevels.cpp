@@ -24,12 +24,6 @@ std::shared_ptr<VQPokerLevel> NewLevel(VQPokerLevelType type, VQDeskSchemeType s
     }
 }
 
-// The basic round has a table of its own, and its flavours have no tables of stakes or odds for the others.
-bool BelongsToFlavour(const VQPokerLevel& level) {
-    return (level.levelType == VQ_POKER_LEVEL_BASIC) == isBasic() &&
-           (level.deskTheme == VQ_DESK_SCHEME_BASIC) == isBasic();
-}
-
 }  // namespace
 
 std::shared_ptr<VQPokerLevel> VQGameRuntime::CreatePokerLevel(VQPokerLevelType type, VQDeskSchemeType scheme) {
@@ -82,7 +76,8 @@ void VQGameRuntime::ShowCurrentLevel() {
 
 bool VQGameRuntime::RetriveLastLevel() {
     m_currentLevel = VQPokerLevel::RetriveLastLevel(Store(VQ_DBDATA_LAST_LEVEL));
-    if (m_currentLevel && !BelongsToFlavour(*m_currentLevel)) {
+    // The basic flavours have no stakes or odds for the other kinds, and the others no screens for a basic round.
+    if (m_currentLevel && (m_currentLevel->levelType == VQ_POKER_LEVEL_BASIC) != isBasic()) {
         KelLog(KEL_LOG_ERROR, "The saved round is not one of this flavour and is not restored");
         m_currentLevel = nullptr;
     }

@@ -134,18 +134,18 @@ TEST_F(SavedRoundInClassic, DrawsAsTheSettingSaysNow) {
     EXPECT_TRUE(passThroughStock(*restore(saved)));
 }
 
-TEST_F(SavedRoundInClassic, OfAnotherFlavoursKindOrLookIsNotResumed) {
+TEST_F(SavedRoundInClassic, OfAnotherFlavoursKindIsNotResumed) {
     const Json::Value sound = test::startClassicRound()->toJSON();
-    const auto isResumedWith = [&](const char* key, int value) {
+    const auto isResumedWith = [&](VQPokerLevelType type, VQDeskSchemeType theme) {
         Json::Value saved = sound;
-        saved[key] = value;
+        saved["levelType"] = type;
+        saved["deskTheme"] = theme;
         VQDBHandler::GetInstance()->UpdateData(VQ_DBDATA_LAST_LEVEL, ToStyledJson(saved));
         VQDBHandler::GetInstance()->QueryData(VQ_DBDATA_LAST_LEVEL);
         return game.runtime().RetriveLastLevel();
     };
-    EXPECT_FALSE(isResumedWith("levelType", VQ_POKER_LEVEL_BASIC));
-    EXPECT_FALSE(isResumedWith("deskTheme", VQ_DESK_SCHEME_BASIC));
-    EXPECT_TRUE(isResumedWith("deskTheme", VQ_DESK_SCHEME_FROZEN));
+    EXPECT_FALSE(isResumedWith(VQ_POKER_LEVEL_BASIC, VQ_DESK_SCHEME_BASIC));
+    EXPECT_TRUE(isResumedWith(VQ_POKER_LEVEL_CLASSIC, VQ_DESK_SCHEME_FROZEN));
 }
 
 TEST(RestartInClassic, TheNextProcessPlaysTheRoundOnAndIsPaidForIt) {
