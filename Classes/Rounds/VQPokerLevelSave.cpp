@@ -18,7 +18,7 @@ bool IsKnownKind(VQPokerLevelType type) {
 }
 
 bool IsKnownTheme(VQDeskSchemeType scheme) {
-    return scheme >= VQ_DESK_SCHEME_VEGAS && scheme <= VQ_DESK_SCHEME_HALLOWEEN;
+    return scheme >= VQ_DESK_SCHEME_VEGAS && scheme <= VQ_DESK_SCHEME_LAST;
 }
 
 // The basic table can show and end only a basic round, and the other tables only the other kinds.

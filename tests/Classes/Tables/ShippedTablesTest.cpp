@@ -100,7 +100,7 @@ TEST_F(ShippedTables, LevelsHaveNoGapAndGrowHarder) {
 }
 
 TEST_F(ShippedTables, EverySchemeHasALook) {
-    for (int scheme = 0; scheme <= VQ_DESK_SCHEME_HALLOWEEN; ++scheme) {
+    for (int scheme = 0; scheme <= VQ_DESK_SCHEME_LAST; ++scheme) {
         const auto look = looks.getThemeConfig(static_cast<VQDeskSchemeType>(scheme));
         ASSERT_NE(look, nullptr);
         EXPECT_EQ(look->eThemeType, scheme);
@@ -108,7 +108,7 @@ TEST_F(ShippedTables, EverySchemeHasALook) {
         EXPECT_NEAR(look->sizeCard.width / look->sizeCard.height, 5.0 / 7, 0.02);
         EXPECT_GT(look->fCardBigPandding, look->fCardSmallPandding);
     }
-    EXPECT_EQ(looks.getThemeConfig(static_cast<VQDeskSchemeType>(VQ_DESK_SCHEME_HALLOWEEN + 1)), nullptr);
+    EXPECT_EQ(looks.getThemeConfig(static_cast<VQDeskSchemeType>(VQ_DESK_SCHEME_LAST + 1)), nullptr);
 }
 
 // The suits, ranks and figures that a card of this look is made of.
@@ -124,7 +124,7 @@ std::vector<std::string> CardPictures(const THEME_CONFIG_TABLE_ENTRY& look) {
 }
 
 TEST_F(ShippedTables, EveryLayoutAndPictureOfALookIsBuilt) {
-    for (int scheme = 0; scheme <= VQ_DESK_SCHEME_HALLOWEEN; ++scheme) {
+    for (int scheme = 0; scheme <= VQ_DESK_SCHEME_LAST; ++scheme) {
         SCOPED_TRACE(scheme);
         const auto look = looks.getThemeConfig(static_cast<VQDeskSchemeType>(scheme));
         std::vector layouts{look->strMapLayerCCB, look->strMapLayerLandscapeCCB, look->strCardCCB};

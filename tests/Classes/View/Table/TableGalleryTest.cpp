@@ -31,7 +31,7 @@ TEST(TableGallery, EveryThemeHasItsTableBothWays) {
     test::dealOnly();
     const auto level = test::startVegasRound(VQ_MIN_GAME_NONE, 1, true);
     test::playRound(*level, 30);
-    for (int scheme = VQ_DESK_SCHEME_VEGAS; scheme <= VQ_DESK_SCHEME_HALLOWEEN; ++scheme) {
+    for (int scheme = VQ_DESK_SCHEME_VEGAS; scheme <= VQ_DESK_SCHEME_LAST; ++scheme) {
         if (scheme == VQ_DESK_SCHEME_BASIC) continue;
         level->deskTheme = static_cast<VQDeskSchemeType>(scheme);
         test::gallery(game, [&] { test::navigator().ShowGameLayer(level, false); });
