@@ -1,5 +1,6 @@
 // The saved round. A save is checked whole before it is played on, since a bad one would come back at every start.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
@@ -40,6 +41,11 @@ bool AreFoundationsInOrder(const VQDeskLogic& desk) {
         }
     }
     return true;
+}
+
+bool IsStockFaceDown(const VQDeskLogic& desk) {
+    const VQPokerList& stock = desk.pokerLists[VQ_POKER_LIST_CLOSE];
+    return std::none_of(stock.begin(), stock.end(), [](const VQPokerCard& card) { return card.visible; });
 }
 
 bool IsAsDealt(const VQDeskLogic& desk) {
@@ -124,7 +130,8 @@ std::shared_ptr<VQPokerLevel> VQPokerLevel::RetriveLastLevel(IStore* store) {
         const bool parsed = level->Parse(saved);
         if (parsed && !level->isInGame) return nullptr;
         // Before the first move the shuffle-all item lays a whole deal over the stock and the columns.
-        if (parsed && (level->move > 0 || IsAsDealt(*level->deskLogic))) return level;
+        if (parsed && IsStockFaceDown(*level->deskLogic) && (level->move > 0 || IsAsDealt(*level->deskLogic)))
+            return level;
     }
     KelLog(KEL_LOG_ERROR, "The saved round is damaged and is not restored");
     return nullptr;

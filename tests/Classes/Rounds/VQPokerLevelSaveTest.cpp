@@ -84,6 +84,7 @@ TEST_F(SavedRound, DamageRestoresNothingAndIsLogged) {
         {".deskLogic.pokerLists[0][0].type", "-1"},
         {".deskLogic.pokerLists[0][0]", R"({"type": 0, "num": 0})"},
         {".deskLogic.pokerLists[2][0].visible", "false"},
+        {".deskLogic.pokerLists[0][0].visible", "true"},
         {".initPokerList[3]", "5"},
         {".initPokerList[3].type", "4"},
         {".historySteps", "\"none\""},
