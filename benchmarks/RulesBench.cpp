@@ -36,14 +36,14 @@ void Trial(benchmark::State& state, int recycles, double leastASecond) {
 BENCHMARK_CAPTURE(Trial, NoRecycles, 0, 40000)->Iterations(50000);
 BENCHMARK_CAPTURE(Trial, FifteenRecycles, kMoreRecycles, 25000)->Iterations(50000);
 
-// The one allocation is the row; a copy of the table would take over 500.
+// One allocation is the row and one its cards; a copy of the table would take over 500.
 void PreparedDealLookUp(benchmark::State& state) {
     const auto lookUp = [] { benchmark::DoNotOptimize(VQPokerDataPro::getInstance()->getPokerData(true, 37)); };
     lookUp();
     const std::size_t before = allocations;
     for (auto _ : state) lookUp();
     const double each = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
-    report("allocations in looking up a prepared deal", each, "", atMost(1));
+    report("allocations in looking up a prepared deal", each, "", atMost(2));
 }
 BENCHMARK(PreparedDealLookUp)->Iterations(1000);
 
