@@ -10,9 +10,9 @@
 #include "Classes/BrushCore/Rules/VQSolver.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "libKelSDK/core/KelEventManager.h"
 #include "libKelSDK/core/KelLog.h"
-#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/Logic/VQPlayerLevelLogic.h"
 #include "Classes/Logic/VQTaskLogic.h"
 #include "Classes/Tables/BetEntry.h"
 #include "Classes/View/VQViewManager.h"
 #include "libKelSDK/core/KelEventManager.h"
-#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "Classes/BrushCore/Rules/VQLevelFactory.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/Tables/BetEntry.h"
 #include "Classes/Tables/VQThemeClassicTable.h"
 #include "Classes/Tables/VQWinRateTable.h"
 #include "libKelSDK/core/KelEventManager.h"
-#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 VQPokerClassicLevel::VQPokerClassicLevel(VQDeskSchemeType scheme) : VQPokerChipLevel(VQ_POKER_LEVEL_CLASSIC, scheme) {}
 

@@ -4,11 +4,11 @@
 
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/Logic/VQRewardedVideoLogic.h"
 #include "Classes/Platform/VQPlatformUtil.h"
 #include "Classes/Rounds/VQPokerBasicLevel.h"
 #include "Classes/Rounds/VQPokerVegasLevel.h"
-#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 namespace {
 

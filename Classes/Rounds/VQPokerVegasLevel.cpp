@@ -10,11 +10,11 @@
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/Tables/BetEntry.h"
 #include "Classes/Tables/VQThemeVegasTable.h"
 #include "libKelSDK/core/KelEventManager.h"
 #include "libKelSDK/core/KelLog.h"
-#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 VQPokerVegasLevel::VQPokerVegasLevel(VQDeskSchemeType scheme) : VQPokerChipLevel(VQ_POKER_LEVEL_VEGAS, scheme) {}
 

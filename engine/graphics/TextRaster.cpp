@@ -48,7 +48,8 @@ Handle<TextRaster> TextRaster::of(const std::string& text, const TextStyle& styl
 
     const TextLayout layout(text, style, wrapWidth);
     const float capped = std::min(scale, kLongestSide / std::max(layout.size().width, layout.size().height));
-    const auto raster = make<TextRaster>([layout, capped](Bitmap& canvas) { layout.paint(capped, canvas); }, layout.paintedArea(capped));
+    const auto raster = make<TextRaster>([layout, capped](Bitmap& canvas) { layout.paint(capped, canvas); },
+                                         layout.paintedArea(capped));
     known = raster;
     return raster;
 }

@@ -1,5 +1,3 @@
-#include "host/MainLoop.h"
-
 #include <cmath>
 
 #include <SDL.h>
@@ -7,6 +5,7 @@
 
 #include "engine/graphics/ColorLayer.h"
 #include "engine/jni/JavaClass.h"
+#include "host/MainLoop.h"
 #include "tests/support/Device.h"
 #include "tests/support/PlainApplication.h"
 
@@ -49,7 +48,8 @@ private:
         ColorLayer::draw(renderer, state);
     }
     void note(const std::string& what, const Touch& touch) {
-        events.push_back(what + " " + std::to_string(std::lround(touch.location.x)) + "," + std::to_string(std::lround(touch.location.y)));
+        events.push_back(what + " " + std::to_string(std::lround(touch.location.x)) + "," +
+                         std::to_string(std::lround(touch.location.y)));
     }
 };
 
@@ -84,7 +84,8 @@ protected:
     }
 
     engine::Handle<Witness> m_witness;
-    test::Device m_device{{640, 960}, std::make_unique<test::PlainApplication>([this] { return m_witness = engine::make<Witness>(); })};
+    test::Device m_device{
+        {640, 960}, std::make_unique<test::PlainApplication>([this] { return m_witness = engine::make<Witness>(); })};
     host::MainLoop m_loop{m_device.window(), m_device.phone()};
     host::MainLoop::Time m_now;
 };
@@ -164,7 +165,8 @@ TEST_F(Host, TheTestDeviceWorksInWorldPointsAndGivesJavaNothingToComplainOf) {
     const test::Picture picture = m_device.capture();
     EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::Not(testing::HasSubstr("WARNING")));
 
-    EXPECT_THAT(m_witness->events, ElementsAre("began 50,50", "ended 50,50", "began 10,10", "moved 20,30", "moved 30,50", "ended 30,50"));
+    EXPECT_THAT(m_witness->events,
+                ElementsAre("began 50,50", "ended 50,50", "began 10,10", "moved 20,30", "moved 30,50", "ended 30,50"));
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(picture.count(kRed), 200 * 200);
     EXPECT_EQ(picture.at(199, 199), kRed);

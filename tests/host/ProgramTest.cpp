@@ -14,7 +14,8 @@ namespace {
 TEST(Program, ExplainsItsOptions) {
     const test::CommandResult result = test::runCommand("solitaire --help");
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* option : {"--flavour", "--size", "--data-dir", "--server"}) EXPECT_THAT(result.output, HasSubstr(option));
+    for (const char* option : {"--flavour", "--size", "--data-dir", "--server"})
+        EXPECT_THAT(result.output, HasSubstr(option));
 }
 
 TEST(Program, RefusesWithOneClearLine) {

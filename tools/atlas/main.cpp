@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 
 void write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
-    if (!(std::ofstream(file, std::ios::binary) << text << std::flush)) throw std::runtime_error("cannot write " + file.string());
+    if (!(std::ofstream(file, std::ios::binary) << text << std::flush))
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 engine::Bitmap rasterise(const fs::path& svg, const fs::path& png) {

@@ -2,6 +2,7 @@
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/Rounds/VQPokerBasicLevel.h"
 #include "Classes/Rounds/VQPokerClassicLevel.h"
@@ -11,7 +12,6 @@
 #include "Classes/Tables/VQThemeVegasTable.h"
 #include "Classes/View/VQViewManager.h"
 #include "libKelSDK/core/KelLog.h"
-#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 namespace {
 

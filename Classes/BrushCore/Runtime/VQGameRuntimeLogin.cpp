@@ -7,6 +7,7 @@
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/Logic/VQTaskLogic.h"
 #include "Classes/Network/VQEnvelope.h"
 #include "Classes/Network/VQGameNetwork.h"
@@ -14,7 +15,6 @@
 #include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/View/VQViewManager.h"
 #include "libKelSDK/core/KelLog.h"
-#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "Classes/BrushCore/Runtime/VQGameMessages.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/BrushCore/Storage/DBStore.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/BrushCore/Storage/VQDBHandler.h"
 #include "Classes/Logic/VQLanguageLogic.h"
 #include "Classes/Logic/VQLocalNotificationLogic.h"
@@ -43,7 +44,6 @@
 #include "engine/base/Settings.h"
 #include "libKelSDK/core/KelImmortal.h"
 #include "libKelSDK/core/KelSDKUtil.h"
-#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 std::shared_ptr<VQGameRuntime> VQGameRuntime::Create() {
     return std::make_shared<VQGameRuntime>();

@@ -2,8 +2,10 @@
 
 #include "Classes/BrushCore/Storage/VQDBHandler.h"
 
-VQDBBatch::VQDBBatch() : m_outermost(VQDBHandler::GetInstance()->BeginTransaction()) {}
+VQDBBatch::VQDBBatch() {
+    VQDBHandler::GetInstance()->BeginBatch();
+}
 
 VQDBBatch::~VQDBBatch() {
-    if (m_outermost) VQDBHandler::GetInstance()->CommitTransaction();
+    VQDBHandler::GetInstance()->EndBatch();
 }

@@ -9,7 +9,4 @@ public:
     ~VQDBBatch();
     VQDBBatch(const VQDBBatch&) = delete;
     VQDBBatch& operator=(const VQDBBatch&) = delete;
-
-private:
-    bool m_outermost;
 };

@@ -1,5 +1,6 @@
 #include "Classes/BrushCore/Storage/VQDBHandler.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Classes/BrushCore/Player/VQSetting.h"
@@ -106,6 +107,8 @@ bool VQDBHandler::Init(const std::string& passphrase) {
 }
 
 void VQDBHandler::Close() {
+    WritePendingRows();
+    m_pendingRows.clear();
     m_statements.reset();
     m_connection.reset();
     m_rows = {};
@@ -208,7 +211,9 @@ int VQDBHandler::ReadRow(VQ_DBDATA_TYPE key) {
 bool VQDBHandler::UpdateData(VQ_DBDATA_TYPE key, const std::string& text) {
     if (!m_statements) return false;
     VQ_CHECK(m_statements->readRow.at(key).ColumnCount() == kDBColumns, "Wrong column number.");
-    return WriteRow(key, text);
+    if (m_openBatches == 0 && m_pendingRows.empty()) return WriteRow(key, text);
+    m_pendingRows[key] = text;
+    return m_openBatches > 0 || WritePendingRows();
 }
 
 bool VQDBHandler::WriteRow(int key, const std::string& text) {
@@ -217,16 +222,22 @@ bool VQDBHandler::WriteRow(int key, const std::string& text) {
     return false;
 }
 
-bool VQDBHandler::BeginTransaction() {
-    sqlite3* db = m_connection.get();
-    return db && sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+void VQDBHandler::EndBatch() {
+    if (--m_openBatches == 0) WritePendingRows();
 }
 
-void VQDBHandler::CommitTransaction() {
+bool VQDBHandler::WritePendingRows() {
+    if (m_pendingRows.empty()) return true;
     sqlite3* db = m_connection.get();
-    if (!db || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    const auto run = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+    const auto write = [this](const auto& row) { return WriteRow(row.first, row.second); };
+    if (run("BEGIN") && std::all_of(m_pendingRows.begin(), m_pendingRows.end(), write) && run("COMMIT")) {
+        m_pendingRows.clear();
+        return true;
+    }
     KelLog("Failed to update user data: %s", sqlite3_errmsg(db));
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    run("ROLLBACK");
+    return false;
 }
 
 bool VQDBHandler::KeepDamagedData(VQ_DBDATA_TYPE key, const std::string& text) {

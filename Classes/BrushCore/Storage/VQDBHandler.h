@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -32,10 +33,9 @@ public:
     // Keeps a row's unreadable text under the first free key of key + 100, key + 200 and so on.
     bool KeepDamagedData(VQ_DBDATA_TYPE key, const std::string& text);
 
-    // For VQDBBatch. False when a transaction is open already, or the database is not.
-    bool BeginTransaction();
-    // Logs a failure, after which the database is as it was before.
-    void CommitTransaction();
+    // For VQDBBatch. Rows whose batch could not be written wait, and go with the next write.
+    void BeginBatch() { ++m_openBatches; }
+    void EndBatch();
 
     // SQLite's code: 0, or that of the first failure.
     int CreateTableIfNeeded() const;
@@ -64,8 +64,11 @@ private:
     // Moves a database that was set aside and opens under the key, if any, to `path`. False when that failed.
     bool BringBack(const std::string& path, const std::string& passphrase);
     bool WriteRow(int key, const std::string& text);
+    bool WritePendingRows();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     std::unique_ptr<Statements> m_statements;  // Null while closed.
     std::array<std::string, VQ_DBDATA_COUNT> m_rows;
+    std::map<VQ_DBDATA_TYPE, std::string> m_pendingRows;
+    int m_openBatches = 0;
 };

@@ -51,7 +51,8 @@ void VQGameLayerBase::ShowHint(const VQPokerStep& step) {
     const VQPokerCard* target = m_pLevel->GetTopCard(step.end);
     const Vec2 to = target ? GetHintCardPostion(target, step.end) : GetBasePostion(step.end);
 
-    const Rect group = Rect::around(from, GetCardSize()).united(Rect::around(GetTopPosition(step.start), GetCardSize()));
+    const Rect group =
+        Rect::around(from, GetCardSize()).united(Rect::around(GetTopPosition(step.start), GetCardSize()));
     const auto highlight = VQPokerCardView::CreateHightLightWithSize(group.size);
     highlight->setPosition(group.center());
     m_pHintNode->addChildAt(highlight, -1);

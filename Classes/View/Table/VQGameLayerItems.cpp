@@ -22,7 +22,8 @@ constexpr float kDialogClosing = 0.5f;  // an item's flight waits for this
 
 void VQGameLayer::OfferItem(VQ_MERCHANDISE_TYPE item) {
     if (m_pLevel->IsFinished() || !m_logic->IsPlaying()) return;
-    VQViewManager::GetInstance()->ShowUserItem(item, [logic = m_logic, item](bool used) { logic->OnUseItem(item, used); });
+    VQViewManager::GetInstance()->ShowUserItem(item,
+                                               [logic = m_logic, item](bool used) { logic->OnUseItem(item, used); });
 }
 
 void VQGameLayer::OnAddFlip() {

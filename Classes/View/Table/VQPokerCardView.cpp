@@ -117,8 +117,9 @@ void VQPokerCardView::Flip(bool faceUp, float delay, float duration) {
     }
     ShowFace(*m_front, *m_back, !faceUp);
     projector.SetAngle(faceUp != IsLeftHanded() ? kPi : -kPi);
-    m_projection->run(act::sequence({act::delay(delay), act::together({VQProjectRotate::create(duration, projector, 0.0f),
-                                                                       act::after(duration / 2, showNewFace)})}));
+    m_projection->run(act::sequence(
+        {act::delay(delay),
+         act::together({VQProjectRotate::create(duration, projector, 0.0f), act::after(duration / 2, showNewFace)})}));
 }
 
 void VQPokerCardView::FlipFace(bool faceUp, float delay, float duration) {

@@ -70,7 +70,9 @@ void VQPokerTouching::FollowFinger() {
 }
 
 void VQPokerTouching::UpdateCardsInfo() {
-    const auto boundsOf = [](const Picked& card) { return Rect::around(card.view->GetPosition(), card.view->GetSize()); };
+    const auto boundsOf = [](const Picked& card) {
+        return Rect::around(card.view->GetPosition(), card.view->GetSize());
+    };
     m_group = boundsOf(m_picked.front());
     for (const Picked& picked : m_picked) m_group = m_group.united(boundsOf(picked));
 }

@@ -2,13 +2,13 @@
 
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/BrushCore/Runtime/VQUtil.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/Logic/VQRewardedVideoLogic.h"
 #include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/Rounds/VQPokerVegasLevel.h"
 #include "Classes/Tables/VQMerchandiseTable.h"
 #include "Classes/View/Framework/VQLabel.h"
 #include "Classes/View/VQViewManager.h"
-#include "Classes/BrushCore/Storage/VQDBBatch.h"
 
 using namespace engine;
 

@@ -106,8 +106,8 @@ float VQWinAnimation::DrawCircle(VQGameLayerBase* layer) {
         const float seconds = kRoundSeconds * Share(1, cards.size());
         Node& card = *cards[i];
         card.run(act::sequence(
-            {act::after(kRoundSeconds * Share(i, cards.size()), [&card] { VQGameLayerBase::SetTopZOrder(card); }), Click(),
-             act::together({act::rotateTo(seconds, degrees), act::moveTo(seconds, target)})}));
+            {act::after(kRoundSeconds * Share(i, cards.size()), [&card] { VQGameLayerBase::SetTopZOrder(card); }),
+             Click(), act::together({act::rotateTo(seconds, degrees), act::moveTo(seconds, target)})}));
     }
     return cards.empty() ? 0 : kWaitSeconds;
 }

@@ -3,4 +3,5 @@
 #include "Classes/View/VQViewManager.h"
 
 VQCCBUserChips::VQCCBUserChips()
-    : VQCCBUserAmount({"m_pLabelChips", "gfx/chip.ccbi", "11_chips", VQ_GAME_EVENT_VIEW_CHIPS_ADD, &VQViewManager::GetViewChips}) {}
+    : VQCCBUserAmount(
+          {"m_pLabelChips", "gfx/chip.ccbi", "11_chips", VQ_GAME_EVENT_VIEW_CHIPS_ADD, &VQViewManager::GetViewChips}) {}

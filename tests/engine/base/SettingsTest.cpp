@@ -1,8 +1,8 @@
-#include "engine/base/Settings.h"
-
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+
+#include "engine/base/Settings.h"
 
 TEST(Settings, TheEnvironmentOverridesTheDefault) {
     unsetenv("SOLITAIRE_SERVER_URL");

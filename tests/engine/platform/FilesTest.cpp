@@ -1,10 +1,9 @@
-#include "engine/platform/Files.h"
-
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "engine/base/Settings.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/ZipReader.h"
 #include "tests/support/Sandbox.h"
 

@@ -1,11 +1,10 @@
-#include "engine/platform/HttpClient.h"
-
 #include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "engine/platform/HttpClient.h"
 #include "engine/scene/Director.h"
 
 using engine::HttpClient;
@@ -86,8 +85,12 @@ TEST_F(HttpClientThreaded, EveryFailureIsAReplyThatSaysWhy) {
     tooLarge.maxReplyBytes = 999;
     tooSlow.timeoutSeconds = 0.05;
     const std::pair<HttpRequest, int> cases[] = {
-        {get("/missing"), 404}, {get("/moved"), 302}, {tooLarge, 0}, {tooSlow, 0},
-        {{HttpRequest::Method::Get, "file:///proc/self/status"}, 0}, {{HttpRequest::Method::Get, ""}, 0},
+        {get("/missing"), 404},
+        {get("/moved"), 302},
+        {tooLarge, 0},
+        {tooSlow, 0},
+        {{HttpRequest::Method::Get, "file:///proc/self/status"}, 0},
+        {{HttpRequest::Method::Get, ""}, 0},
     };
     for (const auto& [request, status] : cases) {
         const HttpResponse reply = fetch(request);

@@ -113,6 +113,21 @@ TEST_F(DatabaseCrash, ABatchIsKeptWholeOrNotAtAll) {
     }
 }
 
+TEST_F(DatabaseCrash, ABatchThatFailsGoesWithTheNextWrite) {
+    VQDBHandler& database = *VQDBHandler::GetInstance();
+    ASSERT_TRUE(database.Init(kKey));
+    ArmFault(Fault::Error, 1);
+    {
+        const VQDBBatch batch;
+        database.UpdateData(kRow, Value(2));
+    }
+    ASSERT_TRUE(DisarmFault());
+    ASSERT_TRUE(database.UpdateData(VQ_DBDATA_RESERVED_2, "another row"));
+    ASSERT_TRUE(database.QueryData(kRow));
+    EXPECT_TRUE(*database.GetData(kRow) == Value(2));
+    database.Close();
+}
+
 TEST_F(DatabaseCrash, AnErrorAtEachSuccessiveWrite) {
     for (const Fault fault : {Fault::Error, Fault::DiskGone}) {
         ASSERT_TRUE(Write(kKey, Value(1)));

@@ -40,7 +40,10 @@ protected:
         test::waitForRest(game);
         return test::tableFaults();
     }
-    engine::Vec2 deskUnits(engine::Vec2 units) const { return units.scaled(test::table().GetDeskNode().toWorldTransform().apply(engine::Rect{{}, {1, 1}}).size.extent()); }
+    engine::Vec2 deskUnits(engine::Vec2 units) const {
+        return units.scaled(
+            test::table().GetDeskNode().toWorldTransform().apply(engine::Rect{{}, {1, 1}}).size.extent());
+    }
 
     test::Game game;
     std::shared_ptr<VQPokerVegasLevel> level;

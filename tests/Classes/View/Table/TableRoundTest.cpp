@@ -100,9 +100,15 @@ TEST_F(TableRound, TheTimerStaysHeldUnderADialogThroughTheBackgroundAndATurn) {
 }
 
 TEST_F(TableRound, CollectAllAppearsWithTheLastCardTurnedAndSurvivesEveryTurn) {
-    lay({{2, "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S"}, {3, "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H"},
-         {4, "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D"}, {5, "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C"},
-         {6, "-KS JS"}, {7, "KH QS JH"}, {8, "KD QC JD"}, {9, "KC QH JC"}, {10, "QD"}});
+    lay({{2, "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S"},
+         {3, "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H"},
+         {4, "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D"},
+         {5, "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C"},
+         {6, "-KS JS"},
+         {7, "KH QS JH"},
+         {8, "KD QC JD"},
+         {9, "KC QH JC"},
+         {10, "QD"}});
     EXPECT_EQ(test::findButton("onCollectAll"), nullptr);
     test::playStep(game, {kFirst, kHome, 1});
     test::waitForRest(game);
@@ -142,7 +148,8 @@ TEST_F(TableRound, BothWinAnimationsMoveEveryCard) {
     EXPECT_FLOAT_EQ(VQWinAnimation::DrawCircle(&table), 1.3f);
     game.run(2);
     for (const VQPokerCard* card : level->GetFinalPokerList()) {
-        EXPECT_NEAR(distance(table.GetCardView(card)->GetPosition(), table.GetCenterPosition()), table.GetCircleRadius(), 0.1);
+        EXPECT_NEAR(distance(table.GetCardView(card)->GetPosition(), table.GetCenterPosition()),
+                    table.GetCircleRadius(), 0.1);
     }
 
     table.InitPoker(false);

@@ -116,7 +116,8 @@ TEST_F(TableTouch, HastyTapsLeaveEveryCardInItsPlace) {
 TEST_F(TableTouch, AHintShowsTheMoveWithoutMakingIt) {
     lay({{kFirst, "-5C 9H 8S"}, {kThird, "10S"}});
     test::tap(game, "onHint");
-    const Vec2 way = test::table().GetHintCardPostion(level->GetTopCard(kThird), kThird) - test::table().GetCardPosition(kFirst, 1);
+    const Vec2 way =
+        test::table().GetHintCardPostion(level->GetTopCard(kThird), kThird) - test::table().GetCardPosition(kFirst, 1);
     EXPECT_TRUE(game.runUntil([&] { return distance(hint().position(), way) < 0.01f; }, 2));
     EXPECT_THAT(hint().children(), testing::Not(IsEmpty()));
     EXPECT_TRUE(game.runUntil([&] { return hint().children().empty(); }, 2));

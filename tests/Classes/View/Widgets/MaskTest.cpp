@@ -22,7 +22,8 @@ protected:
         Image::define("half.png", make<Image>(leftHalf));
     }
     void show(const std::string& nodes) {
-        VQCCBDialog::Push(files.write("nodes", R"(<VQCCBDialog><color-layer color="#000000"/>)" + nodes + "</VQCCBDialog>"));
+        VQCCBDialog::Push(
+            files.write("nodes", R"(<VQCCBDialog><color-layer color="#000000"/>)" + nodes + "</VQCCBDialog>"));
     }
 
     Game game;

@@ -17,7 +17,8 @@ class Scrolling : public testing::Test {
 protected:
     template <class View>
     View& show(const std::string& view) {
-        VQCCBDialog::Push(files.write("view", R"(<VQCCBDialog><color-layer color="#000000"/>)" + view + "</VQCCBDialog>"));
+        VQCCBDialog::Push(
+            files.write("view", R"(<VQCCBDialog><color-layer color="#000000"/>)" + view + "</VQCCBDialog>"));
         game.step();
         return member<View>("view");
     }
@@ -99,7 +100,8 @@ TEST_F(Scrolling, ACarouselMovesOnePageASwipe) {
 }
 
 TEST_F(Scrolling, ATouchActionNodeSwellsWhileItsButtonIsHeld) {
-    auto& node = show<VQTouchActionNode>(R"(<VQTouchActionNode name="view"><button size="80 80"/></VQTouchActionNode>)");
+    auto& node =
+        show<VQTouchActionNode>(R"(<VQTouchActionNode name="view"><button size="80 80"/></VQTouchActionNode>)");
     int taps = 0;
     node.getButton()->setHandler([&](Button&) { ++taps; });
     game.press({160, 240});
