@@ -109,7 +109,8 @@ bool VQUserData::Save() {
     Json::Value request;
     request["data"] = toJSON();
     const auto write = [&](VQIFile& file) { return VQJsonWriter(&file).Write(request["data"]); };
-    if (!VQReplaceFile(GetFilePath(), write)) return false;
+    // Only a copy of what the database keeps, and a payout saves five times in one frame.
+    if (!VQReplaceFile(GetFilePath(), write, VQSurvives::Crash)) return false;
     const long long version = m_values.dataVersion;
     VQGameNetwork::GetInstance()->SaveUserData(request, [version](bool success, const Json::Value&) {
         if (success) KelLog("Save user data success! data ver. %lld", version);

@@ -81,8 +81,12 @@ bool VQNativeFile::Open(const std::string& name, const char* mode) {
     return true;
 }
 
+bool VQNativeFile::Flush() {
+    return m_handle && std::fflush(m_handle.get()) == 0;
+}
+
 bool VQNativeFile::Sync() {
-    return m_handle && std::fflush(m_handle.get()) == 0 && fsync(fileno(m_handle.get())) == 0;
+    return Flush() && fsync(fileno(m_handle.get())) == 0;
 }
 
 void VQNativeFile::Close() {
@@ -114,7 +118,7 @@ bool VQCreateDirectory(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool VQReplaceFile(const std::string& path, const std::function<bool(VQIFile&)>& write) {
+bool VQReplaceFile(const std::string& path, const std::function<bool(VQIFile&)>& write, VQSurvives survives) {
     const std::string draft = path + ".new";
     VQEngineFile file;
     if (!file.Open(draft, "wb")) {
@@ -123,7 +127,8 @@ bool VQReplaceFile(const std::string& path, const std::function<bool(VQIFile&)>&
     }
     const ScopeGuard removeDraft([&] { std::remove(draft.c_str()); });
     try {
-        if (write(file) && file.Sync() && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+        const bool written = write(file) && (survives == VQSurvives::PowerCut ? file.Sync() : file.Flush());
+        if (written && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     } catch (const std::runtime_error&) {
         // The JSON writer's way of reporting a full disk.
     }

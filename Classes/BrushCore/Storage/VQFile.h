@@ -75,7 +75,8 @@ private:
 class VQNativeFile : public VQIFile {
 public:
     bool Open(const std::string& name, const char* mode);
-    // Pushes what was written to the disk; false when it did not all get there.
+    // Hands what was written to the system, or pushes it all the way to the disk; false when it did not all get there.
+    bool Flush();
     bool Sync();
     void Close();
 
@@ -102,9 +103,13 @@ protected:
 // True when the folder was made or is already there.
 bool VQCreateDirectory(const std::string& path);
 
-// Whatever happens, the file at `path` is either the old one or all that `write` wrote. False when `write` returned
+// What a replaced file must survive. The second makes the caller wait for the disk.
+enum class VQSurvives { Crash, PowerCut };
+
+// The file at `path` is always either the old one or all that `write` wrote. False when `write` returned
 // false or threw std::runtime_error, or the disk failed.
-bool VQReplaceFile(const std::string& path, const std::function<bool(VQIFile&)>& write);
+bool VQReplaceFile(const std::string& path, const std::function<bool(VQIFile&)>& write,
+                   VQSurvives survives = VQSurvives::PowerCut);
 bool VQReplaceFile(const std::string& path, const std::string& bytes);
 
 // Copies one of the game's resources to a path, replacing what is there.
