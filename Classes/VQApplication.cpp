@@ -101,3 +101,8 @@ void VQApplication::onEnterForeground() {
     VQGameRuntime::GetInstance()->WillEnterForeground();
     VQAudioManager::ResumeMusic();
 }
+
+// A bonus game or a video's reward pays as it leaves the stack.
+void VQApplication::onTerminate() {
+    VQCCBDialog::PopAndRemoveTillLevel(1);
+}

@@ -10,4 +10,5 @@ public:
     bool onLaunch() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
+    void onTerminate() override;
 };

@@ -17,6 +17,8 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
+    // The process is about to end in an orderly way. A phone may end it without this.
+    virtual void onTerminate() {}
 };
 
 }  // namespace engine

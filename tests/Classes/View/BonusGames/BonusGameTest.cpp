@@ -215,6 +215,14 @@ TEST_F(BonusGame, QuittingDuringTheSpinKeepsTheWin) {
     EXPECT_EQ(credited(), base * multiplier);
 }
 
+TEST_F(BonusGame, ClosingTheWindowDuringTheSpinKeepsTheWin) {
+    win(VQ_MIN_GAME_WHEEL);
+    const int multiplier = drawn();
+    game.enterBackground();
+    game.phone().shutDown();
+    EXPECT_EQ(credited(), base * multiplier);
+}
+
 TEST_F(BonusGameInClassic, ATableThatArrivesDuringTheSpinDoesNotChangeTheWheel) {
     win(VQ_MIN_GAME_WHEEL);
     const int multiplier = drawn();
