@@ -1,5 +1,6 @@
 #include "Classes/Platform/VQPlatformUtil.h"
 
+#include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/Platform/VQPendingPurchases.h"
 #include "engine/jni/JavaClass.h"
 #include "libKelSDK/core/KelLog.h"
@@ -60,7 +61,10 @@ int VQPlatformUtil::GetDeviceOriention() {
 
 int VQPlatformUtil::GetSystemBootTime() {
     const auto seconds = kActivity.call<int64_t>("getSysUpTime");
-    if (!seconds.value) KelLog(KEL_LOG_ERROR, "%s:%d, %s", __FILE__, __LINE__, "getSysUpTime error!");
+    if (!seconds.value) {
+        Assert::print_context(__FILE__, __LINE__);
+        KelLog(KEL_LOG_ERROR, "getSysUpTime error!");
+    }
     return static_cast<int>(seconds.valueOr(0));
 }
 

@@ -32,7 +32,8 @@ TEST_F(Activity, CountsBootTimeOnTheEnginesClock) {
     EXPECT_EQ(VQPlatformUtil::GetSystemBootTime(), before + 86400);
     java.answer("getSysUpTime", test::JavaSide::Throws());
     EXPECT_EQ(VQPlatformUtil::GetSystemBootTime(), 0);
-    EXPECT_THAT(log.errors(), ElementsAre(EndsWith("getSysUpTime error!")));
+    EXPECT_THAT(log.errors(), ElementsAre("getSysUpTime error!"));
+    EXPECT_THAT(log.lines(), Contains(ContainsRegex("Classes/Platform/VQPlatformUtil\\.cpp:[0-9]+$")));
 }
 
 TEST_F(Activity, InterpretsJavasAnswers) {
@@ -64,6 +65,13 @@ TEST_F(Activity, PassesRequestsOn) {
     EXPECT_THAT(java.calls(),
                 ElementsAre("goUpdate(a)", "showWebview(b)", "openUrl(c)", "rateApp()", "contactUS(to, subject, body)",
                             "scheduleLocalNotification({3600=a, 60=🎁})", "TrackEvent(won, {k=v})"));
+}
+
+TEST_F(Activity, LogsNotificationsOnADesktop) {
+    testing::internal::CaptureStdout();
+    VQPlatformUtil::ScheduleLocalNotification({{3600, "a"}, {60, "b"}});
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                AllOf(HasSubstr("Notification in 60 s: b\n"), HasSubstr("Notification in 3600 s: a\n")));
 }
 
 // A stand-in for xdg-open reports its arguments through a pipe, so the test waits for it without sleeping.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/Files.h"
@@ -23,8 +25,19 @@ struct Source : KelIMemFileSource {
         return buffer;
     }
 
+    // Notes the largest read asked for, which shows what a reader set aside room for.
+    struct WatchedFile : KelMemFile {
+        using KelMemFile::KelMemFile;
+        unsigned Read(void* buffer, unsigned size, unsigned count) override {
+            largestRead = std::max(largestRead, count);
+            return KelMemFile::Read(buffer, size, count);
+        }
+
+        unsigned largestRead = 0;
+    };
+
     std::string bytes;
-    KelMemFile file{this};
+    WatchedFile file{this};
 };
 
 struct Saved : KelJsonSavedData {
@@ -66,6 +79,7 @@ TEST(KelFile, RefusesStringsThatTheFileCannotHold) {
     for (const auto& [bytes, message] : cases) {
         Source source(bytes);
         EXPECT_THAT([&] { KelFileReader(&source.file).ReadString(); }, ThrowsMessage<KelFileError>(StrEq(message)));
+        EXPECT_EQ(source.file.largestRead, 4u) << "only the length may be read";
     }
 }
 

@@ -73,12 +73,12 @@ TEST_F(KelAds, ReportsFailureWithoutAskingJavaWhenNoChannelCanServe) {
 }
 
 TEST_F(KelAds, PassesOnWhatJavaReports) {
-    EXPECT_CALL(game, onTryLoadAd("c", "unit"));
+    EXPECT_CALL(game, onTryLoadAd("🂡", "unit"));
     EXPECT_CALL(game, onLoadAdSucceeded("c", "unit", 12));
     EXPECT_CALL(game, onLoadAdFailed("c", "unit", "why"));
     EXPECT_CALL(game, CanShowAdImmediately()).WillOnce(Return(false));
     EXPECT_CALL(game, onShowAdSucceeded("", 4, "", IsEmpty()));
-    kInterstitial.call("nativeTryLoadAd", "c", "unit");
+    kInterstitial.call("nativeTryLoadAd", "🂡", "unit");
     kInterstitial.call("nativeLoadAdSucceeded", "c", "unit", 12);
     kInterstitial.call("nativeLoadAdFailed", "c", "unit", "why");
     EXPECT_EQ(kAdManager.call<bool>("CanShowAdImmediately").value, false);

@@ -5,6 +5,7 @@
 
 using namespace testing;
 using engine::jni::JavaClass;
+using namespace std::string_literals;
 
 namespace {
 
@@ -133,6 +134,16 @@ TEST_F(Weibo, ReadsResults) {
     kWeibo.call("GetFriendsFinished", true, R"({"users": [{"id": 1, "idstr": "9"}]})");
     kWeibo.call("GetFriendsFinished", true, "[]");
     kWeibo.call("GetUserProfile", true, "3");
+}
+
+TEST_F(Weibo, NamesEachCallbackInTheLogEvenWithoutADelegate) {
+    constexpr const char* kExport = "Java_com_pondlark_social_weibo_sina_SinaWeiboSocial_PostStoryFinished";
+    EXPECT_CALL(delegate, OnStoryPosted(true, "posted"));
+    kWeibo.call("PostStoryFinished", true, "posted");
+    network.SetDelegate(nullptr);
+    kWeibo.call("PostStoryFinished", false, "unheard");
+    EXPECT_THAT(log.lines(), ElementsAre("Begin "s + kExport, "End "s + kExport, "Begin "s + kExport,
+                                         kExport + ", no delegate"s, "End "s + kExport));
 }
 
 }  // namespace
