@@ -30,6 +30,12 @@ struct Game : KelSDKUtilListener, KelAdListener, KelInterstitialAdListener, KelR
 constexpr JavaClass kAdManager("com/pondlark/ad/KelAdManager");
 constexpr JavaClass kInterstitial("com/quorvo/ad/KelInterstitialAdListener");
 
+using KelAdsBeforeInit = test::JavaFixture;
+
+TEST_F(KelAdsBeforeInit, LetsJavaShowAnAdWhileThereIsNoGameToAsk) {
+    EXPECT_EQ(kAdManager.call<bool>("CanShowAdImmediately").value, true);
+}
+
 class KelAds : public test::JavaFixture {
 protected:
     KelAds() {

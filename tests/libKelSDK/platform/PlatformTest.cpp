@@ -102,6 +102,7 @@ TEST_F(KelPlatform, SendsPushValuesOnlyThroughTheCaches) {
     sdk.SetPnUserValue("unsent", PN_USER_FIELD_CURRENT_LEVEL, number, false);
     EXPECT_THAT(java.calls(), ElementsAre("SetPnValue(n, 1000000000, true)", "SetPnValue(b, true, false)",
                                           EndsWith("2001, false)"), "SetPnUserValueIsPaid(u, true, false)"));
+    EXPECT_THAT(log.errors(), ElementsAre("map::at", "map::at"));
 }
 
 TEST_F(KelPlatform, ManagesFilesThroughJava) {
