@@ -58,10 +58,12 @@ struct Waiter : KelThread {
         go.block();
         gotLock = mutex.acquire(false);
         go.block();
+        done.signal();
         return param;
     }
 
     KelConditionVariable go{true, false};
+    KelConditionVariable done{true, false};
     KelMutex mutex;
     bool gotLock = true;
 };
@@ -75,6 +77,18 @@ TEST(KelThreadThreaded, WaitsForASignalAndReturnsItsResultOnce) {
     EXPECT_EQ(waiter.wait(), &param);
     EXPECT_FALSE(waiter.gotLock);
     EXPECT_EQ(waiter.wait(), nullptr);
+}
+
+TEST(KelThreadThreaded, LetsGoOfADetachedThreadWithoutWaiting) {
+    Waiter waiter;
+    const KelGuard held(waiter.mutex);
+    waiter.detach();
+    int param = 0;
+    ASSERT_TRUE(waiter.start(&param));
+    EXPECT_EQ(waiter.wait(), nullptr);  // at once: the thread is still waiting for its signal
+    EXPECT_EQ(waiter.getThreadFuncParam(), &param);
+    waiter.go.signal();
+    EXPECT_TRUE(waiter.done.block());
 }
 
 TEST(KelThreadThreaded, TakesTurnsThroughSignalsThatResetThemselves) {
