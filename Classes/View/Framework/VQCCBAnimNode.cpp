@@ -3,19 +3,20 @@
 #include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/View/Framework/VQCCBCache.h"
 #include "Classes/View/Framework/VQCCBDialog.h"
+#include "Classes/View/Framework/VQViewDef.h"
 #include "engine/layout/TimelinePlayer.h"
 
 using engine::Handle;
 
 Handle<VQCCBAnimNode> VQCCBAnimNode::Create(const std::string& path) {
     const auto node = VQCCBCache::Read(path).as<VQCCBAnimNode>();
-    VQ_CHECK(node, "failed to load ccb! %s", path.c_str());
+    VQ_CHECK_LAYOUT(node, "szFileName", path, "failed to load ccb!");
     return node;
 }
 
 Handle<VQCCBAnimNode> VQCCBAnimNode::CreateWithCache(const std::string& path, bool removeOnComplete) {
     const auto node = VQCCBCache::LoadCCB(path).as<VQCCBAnimNode>();
-    VQ_CHECK(node, "failed to load anim node: %s", path.c_str());
+    VQ_CHECK_LAYOUT(node, "szFileName", path, "failed to load anim node");
     node->m_removeOnComplete = removeOnComplete;
     node->timelines()->setCompletionCallback([self = node.get()] { self->onAnimComplete(); });
     return node;

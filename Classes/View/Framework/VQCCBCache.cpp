@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "Classes/BrushCore/Runtime/Assert.h"
+#include "Classes/View/Framework/VQViewDef.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/TimelinePlayer.h"
@@ -80,6 +80,6 @@ Handle<Node> VQCCBCache::Read(const std::string& path) {
     const bool hasEnding = path.size() >= ending.size() && path.substr(path.size() - ending.size()) == ending;
     const Handle<Node> node =
         engine::LayoutReader::read(hasEnding ? path : path + ending, engine::Director::instance().visibleSize());
-    VQ_CHECK(node, "failed to load ccb! %s", path.c_str());
+    VQ_CHECK_LAYOUT(node, "szFileName", path, "failed to load ccb!");
     return node;
 }

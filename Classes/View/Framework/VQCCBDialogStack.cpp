@@ -105,7 +105,9 @@ void VQCCBDialog::Initialize() {
 void VQCCBDialog::Finalize() {
     TheStage().cache.clear();
     UnregisterLoaders();
-    if (!TheStage().stack.empty()) KelLog(KEL_LOG_WARNING, "Dialog stack is not clean");
+    if (TheStage().stack.empty()) return;
+    Assert::print_context(__FILE__, __LINE__);
+    KelLog(KEL_LOG_WARNING, "Dialog stack is not clean");
 }
 
 void VQCCBDialog::InitScene(Node& root) {
@@ -140,7 +142,8 @@ Node* VQCCBDialog::GetSceneRoot() {
 // ---- Reading and the cache
 
 void VQCCBDialog::FailToLoad(const std::string& path) {
-    VQ_FATAL("error loading target layer: %s", path.c_str());
+    VQPrintFault("szFileName", path);
+    VQ_FATAL("error loading target layer");
 }
 
 Ref VQCCBDialog::Read(const std::string& path, Size parentSize) {

@@ -19,7 +19,7 @@ Particles FindParticles(const VQCCBNodeHelper& nodes, const std::string& names) 
     Particles found;
     for (const std::string& name : SplitString(names, ',')) {
         auto* particles = dynamic_cast<ParticleSystem*>(nodes.TryGetVar(name));
-        VQ_CHECK(particles, "empty particle: %s", names.c_str());
+        VQ_CHECK_LAYOUT(particles, "strName", names, "empty particle");
         found.push_back(particles);
     }
     return found;
@@ -75,7 +75,7 @@ struct VQPlaySoundClosure {
 
 void VQCCBNodeHelper::OnVar(const std::string& name, Node& node) {
     if (name.empty()) return;
-    VQ_CHECK(!VarExists(name), "duplicate var name: %s", name.c_str());
+    VQ_CHECK_LAYOUT(!VarExists(name), "szName", name, "duplicate var name");
     m_nodes[name] = &node;
 
     auto* particles = dynamic_cast<ParticleSystem*>(&node);
@@ -86,7 +86,7 @@ void VQCCBNodeHelper::OnVar(const std::string& name, Node& node) {
 }
 
 Node* VQCCBNodeHelper::GetVar(const std::string& name) const {
-    VQ_CHECK(VarExists(name), "miss var: %s", name.c_str());
+    VQ_CHECK_LAYOUT(VarExists(name), "szName", name, "miss var");
     return TryGetVar(name);
 }
 
@@ -109,5 +109,6 @@ std::function<void()> VQCCBNodeHelper::OnCallback(const std::string& command) co
     if (verb == "sp") return VQStopParticleClosure{FindParticles(*this, arguments)};
     if (verb == "pf") return VQPlayParticleFileClosure(*this, arguments);
     if (verb == "sound") return VQPlaySoundClosure{arguments};
-    VQ_FATAL("unknown command: %s", command.c_str());
+    VQPrintFault("szName", command);
+    VQ_FATAL("unknown command");
 }

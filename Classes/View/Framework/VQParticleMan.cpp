@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Classes/BrushCore/Runtime/Assert.h"
+#include "Classes/View/Framework/VQViewDef.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/layout/LayoutReader.h"
 #include "libKelSDK/core/KelImmortal.h"
@@ -42,7 +42,7 @@ bool LoadTemplate(const std::string& file) {
 
 Handle<ParticleSystem> VQParticleMan::LoadParticle(const std::string& file, Node* parent, Vec2 position,
                                                    bool removeWhenFinished) {
-    VQ_CHECK(Templates().count(file) || LoadTemplate(file), "load particle failed: %s", file.c_str());
+    VQ_CHECK_LAYOUT(Templates().count(file) || LoadTemplate(file), "szFileName", file, "load particle failed");
     const auto system = make<ParticleSystem>(Templates().at(file));
     system->setPosition(position);
     system->setRemoveWhenFinished(removeWhenFinished);
@@ -51,8 +51,8 @@ Handle<ParticleSystem> VQParticleMan::LoadParticle(const std::string& file, Node
 }
 
 void VQParticleMan::PreLoad(const std::string& file) {
-    VQ_CHECK(!Templates().count(file), "Particle already loaded: %s", file.c_str());
-    VQ_CHECK(LoadTemplate(file), "Particle not loaded: %s", file.c_str());
+    VQ_CHECK_LAYOUT(!Templates().count(file), "szFileName", file, "Particle already loaded");
+    VQ_CHECK_LAYOUT(LoadTemplate(file), "szFileName", file, "Particle not loaded");
 }
 
 void VQParticleMan::Clear() {

@@ -1,5 +1,7 @@
 #include "Classes/View/Framework/VQViewDef.h"
 
+#include <cstdio>
+
 #include "Classes/Audio/VQAudioManager.h"
 #include "Classes/BrushCore/Player/VQSetting.h"
 #include "Classes/BrushCore/Runtime/Assert.h"
@@ -81,6 +83,10 @@ Handle<Node> RunAfter(Node& parent, float seconds, std::function<void()> callbac
     parent.addChild(timer);
     timer->run(act::sequence({act::after(seconds, std::move(callback)), act::removeSelf()}));
     return timer;
+}
+
+void VQPrintFault(const char* name, const std::string& value) {
+    std::fprintf(stderr, "Assertion failed: %s:%s\n", name, value.c_str());
 }
 
 void PlayInterfaceSound(const std::string& name) {

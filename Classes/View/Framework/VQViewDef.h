@@ -4,11 +4,19 @@
 #include <functional>
 #include <string>
 
+#include "Classes/BrushCore/Runtime/Assert.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 class Sprite;
 }
+
+// ---- Faults of the layout files. The value at fault is named as the code knows it, then the process ends.
+
+#define VQ_CHECK_LAYOUT(condition, name, value, message) \
+    ((condition) ? void() : (VQPrintFault(name, value), VQ_FATAL(message)))
+// "Assertion failed: name:value" on the console.
+void VQPrintFault(const char* name, const std::string& value);
 
 // ---- Timelines. Playing, measuring or asking for one on a node that is no layout's root ends the process.
 

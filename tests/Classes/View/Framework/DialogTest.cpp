@@ -194,6 +194,27 @@ TEST(DialogsDeathTest, AMissingMemberEndsTheProcess) {
     EXPECT_DEATH(LayoutReader::read(path, {}), "lacks the member cell2");
 }
 
+TEST(DialogsDeathTest, ABrokenLayoutNamesWhatIsAtFault) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const LayoutFiles files;
+    LayoutReader::registerClass("VQCCBAnimNode", [] { return make<VQCCBAnimNode>(); });
+    const struct {
+        const char* body;
+        const char* report;
+    } cases[] = {
+        {R"(<node name="twin"/><node name="twin"/>)", "Assertion failed: szName:twin.*duplicate var name"},
+        {R"(<timeline name="T" length="1"><call at="0" name="zap:1"/></timeline>)",
+         "Assertion failed: szName:zap:1.*unknown command"},
+        {R"(<timeline name="T" length="1"><call at="0" name="p:smoke"/></timeline>)",
+         "Assertion failed: strName:smoke.*empty particle"},
+    };
+    for (const auto& [body, report] : cases) {
+        const std::string path = files.write("broken", "<VQCCBAnimNode>" + std::string(body) + "</VQCCBAnimNode>");
+        EXPECT_DEATH(LayoutReader::read(path, {}), report) << body;
+    }
+    EXPECT_DEATH(VQCCBAnimNode::Create(files.write("plain", "<node/>")), "szFileName:.*plain.*failed to load ccb!");
+}
+
 TEST_F(Dialogs, ATurnReplacesPairsKeepsSinglesAndSilencesTheOldOnesCallbacks) {
     const auto tall = pushPair();
     tall->taps = 7;
