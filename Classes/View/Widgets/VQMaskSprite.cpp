@@ -1,5 +1,7 @@
 #include "Classes/View/Widgets/VQMaskSprite.h"
 
+#include <utility>
+
 #include "engine/graphics/Renderer.h"
 #include "libKelSDK/core/KelLog.h"
 
@@ -75,6 +77,10 @@ Quad::Corners VQMaskSprite::MaskCoordinates() const {
 void VQMaskSprite::draw(Renderer& renderer, const DrawState& state) {
     // A mask scaled to nothing hides everything.
     if (!image() || !m_mask || m_mask->boundsInParent().area() <= 0) return;
-    if (!m_program->isUsable() || !m_maskTexture->render(*m_mask)) return;
+    if (!m_program->isUsable()) {
+        if (!std::exchange(m_toldOfProgram, true)) KelLog(KEL_LOG_ERROR, "No shader program set for this node");
+        return;
+    }
+    if (!m_maskTexture->render(*m_mask)) return;
     renderer.drawWith(*m_program, quad(renderer, state), m_maskTexture->region().glName, MaskCoordinates());
 }

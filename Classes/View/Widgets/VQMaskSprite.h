@@ -26,4 +26,5 @@ private:
     engine::Handle<VQMaskProgram> m_program;
     engine::Handle<engine::Node> m_mask;
     engine::Handle<engine::RenderTexture> m_maskTexture;
+    bool m_toldOfProgram = false;  // that it has none to draw with, once
 };
