@@ -244,6 +244,28 @@ TEST_F(Dialogs, ATurnReplacesPairsKeepsSinglesAndSilencesTheOldOnesCallbacks) {
     EXPECT_THAT(topLayout(), EndsWith("tall.ccbi"));
 }
 
+TEST_F(Dialogs, ACallbackKeptElsewhereIsSilentOnceItsDialogIsPoppedOrDropped) {
+    const std::string kept = files.write("kept", R"(<VQCCBDialog><kit.Panel/></VQCCBDialog>)");
+    const std::function<void(VQCCBDialog&)> ends[] = {
+        [](VQCCBDialog& dialog) { dialog.Close(); },
+        [](VQCCBDialog&) { VQCCBDialog::PopDialog(); },
+        [](VQCCBDialog& dialog) { dialog.RemoveFromParentAndCache(); },
+    };
+    for (const auto& end : ends) {
+        const auto dialog = VQCCBDialog::Push(kept);
+        int calls = 0;
+        const auto callback = dialog->WhileOpen([&] { ++calls; });
+        end(*dialog);
+        settle(game);
+        callback();
+        // Opened again, it may be the same dialog, but it is not the same opening.
+        VQCCBDialog::Push(kept);
+        callback();
+        EXPECT_EQ(calls, 0);
+        VQCCBDialog::PopAndRemoveTillLevel(0);
+    }
+}
+
 TEST_F(Dialogs, OneReopenedWhileItDisappearsIsFreshAndStays) {
     const Weak<Probe> first = push("a");
     first.get()->taps = 3;
