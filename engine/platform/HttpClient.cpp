@@ -1,6 +1,8 @@
 #include "engine/platform/HttpClient.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -15,6 +17,13 @@ namespace {
 
 constexpr long kConnectTimeoutMs = 10'000;
 constexpr int kPollMs = 1000;
+
+// Curl reads 0 as no limit at all, so a time-out shorter than its unit becomes one unit.
+long toMilliseconds(double seconds) {
+    constexpr double kLongest = 7 * 24 * 3600 * 1000.0;
+    const double milliseconds = std::ceil(seconds * 1000);
+    return milliseconds >= 1 ? static_cast<long>(std::min(milliseconds, kLongest)) : 1;
+}
 
 HttpResponse failure(std::string error) {
     HttpResponse response;
@@ -36,7 +45,7 @@ public:
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
-        set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+        set(CURLOPT_TIMEOUT_MS, toMilliseconds(request.timeoutSeconds));
         set(CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L);  // giving up does not wait for a name lookup

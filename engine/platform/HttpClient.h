@@ -16,7 +16,7 @@ struct HttpRequest {
     std::string url;                   // http or https; certificates are checked and redirects are not followed
     std::vector<std::string> headers;  // each "Name: value"
     std::string body;
-    double timeoutSeconds = 30;
+    double timeoutSeconds = 30;  // for the whole exchange; at least a millisecond
     std::size_t maxReplyBytes = 8 << 20;
 };
 

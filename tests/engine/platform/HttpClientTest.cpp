@@ -6,6 +6,8 @@
 
 #include "engine/platform/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "tests/support/Command.h"
+#include "tests/support/Paths.h"
 
 using engine::HttpClient;
 using engine::HttpRequest;
@@ -23,8 +25,9 @@ protected:
         m_server.Get("/moved", [](const auto&, httplib::Response& reply) { reply.set_redirect("/large"); });
         m_server.Get("/hang", [this](const auto&, auto&) {
             m_hanging.set_value();
-            m_testEnded.get_future().wait();
+            m_testEnded.wait();
         });
+        m_server.Get("/stall", [this](const auto&, auto&) { m_testEnded.wait(); });
         m_server.set_keep_alive_max_count(1);
         m_address = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
@@ -32,7 +35,7 @@ protected:
     }
 
     ~HttpClientThreaded() override {
-        m_testEnded.set_value();
+        m_endTest.set_value();
         m_server.stop();
         m_thread.join();
     }
@@ -57,7 +60,8 @@ protected:
 
     HttpClient& m_client = HttpClient::instance();
     std::vector<HttpResponse> m_replies;
-    std::promise<void> m_hanging, m_testEnded;
+    std::promise<void> m_hanging, m_endTest;
+    std::shared_future<void> m_testEnded = m_endTest.get_future().share();
     httplib::Server m_server;
     std::string m_address;
     std::thread m_thread;
@@ -81,14 +85,16 @@ TEST_F(HttpClientThreaded, RepliesComeInOrderAndOnlyInsideAFrame) {
 }
 
 TEST_F(HttpClientThreaded, EveryFailureIsAReplyThatSaysWhy) {
-    HttpRequest tooLarge = get("/large"), tooSlow = get("/hang");
+    HttpRequest tooLarge = get("/large"), tooSlow = get("/hang"), farTooSlow = get("/stall");
     tooLarge.maxReplyBytes = 999;
     tooSlow.timeoutSeconds = 0.05;
+    farTooSlow.timeoutSeconds = 0.0001;
     const std::pair<HttpRequest, int> cases[] = {
         {get("/missing"), 404},
         {get("/moved"), 302},
         {tooLarge, 0},
         {tooSlow, 0},
+        {farTooSlow, 0},
         {{HttpRequest::Method::Get, "file:///proc/self/status"}, 0},
         {{HttpRequest::Method::Get, ""}, 0},
     };
@@ -112,6 +118,34 @@ TEST_F(HttpClientThreaded, CancellingDoesNotWaitForTheServerAndLeavesTheClientUs
     deliver();
     EXPECT_TRUE(m_replies.empty());
     EXPECT_EQ(fetch(get("/large")).body.size(), 1000u);
+}
+
+// An address of this machine, so that the name in the certificate matches and only the signature is wrong.
+TEST_F(HttpClientThreaded, AServerWithAnUntrustedCertificateIsRefused) {
+    const test::TempDir folder;
+    const std::string key = folder.path() / "key.pem", certificate = folder.path() / "certificate.pem";
+    ASSERT_EQ(test::runCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                               "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+                               key + " -out " + certificate)
+                  .exitCode,
+              0);
+    httplib::SSLServer server(certificate.c_str(), key.c_str());
+    std::atomic<bool> asked{false};
+    server.Get("/secret", [&](const auto&, httplib::Response& reply) {
+        asked = true;
+        reply.body = "secret";
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+
+    const HttpResponse reply =
+        fetch({HttpRequest::Method::Get, "https://127.0.0.1:" + std::to_string(port) + "/secret"});
+    server.stop();
+    thread.join();
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_THAT(reply.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(reply.body, "");
+    EXPECT_FALSE(asked);
 }
 
 }  // namespace
