@@ -1,12 +1,15 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include "engine/graphics/BitmapLabel.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/NineSlice.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/ShapeNode.h"
+#include "engine/layout/Property.h"
 #include "engine/platform/Files.h"
 #include "tests/engine/graphics/Colors.h"
 #include "tests/support/Canvas.h"
@@ -163,9 +166,26 @@ TEST_F(Drawing, EverythingComesBackAfterALostContext) {
     sprite(*clip, kScreen, make<Image>(Bitmap(600, 600, {0, 0, 255, 255})));
     add<Label>("Solitaire")->setPosition({100, 50});
     sprite<MaskedSprite>(*scene, {{}, {30, 30}}, plainImage(kGreen))->mask = clip->stencil();
+    const auto corner = paintedImage([](int x, int y) { return x < 4 && y < 6 ? kRed : kGreen; }, {8, 10, 3, 3});
+    sprite<NineSlice>(*scene, {{200, 300}, {100, 60}}, corner);
+    const auto shape = add<ShapeNode>();
+    shape->addRoundedRect({{200, 400}, {100, 60}}, 20, kWhite);
+    Image::define("test/digit_7.png", plainImage(kRed));
+    const auto digits = place<BitmapLabel>(*scene, {{20, 400}, {100, 0}});
+    digits->setStyle({"test/digit", 10, TextAlign::Left});
+    digits->setText("777");
+    const auto sparks = add<ParticleSystem>();
+    for (const auto& [name, value] : {std::pair{"count", "30"}, {"duration", "0"}, {"colors", "#ff00ff"}}) {
+        sparks->setProperty(name, Property(value));
+    }
+    sparks->setPosition({250, 200});
+    director.update(0.1f);
 
     const Picture before = draw();
     ASSERT_GT(before.count(seen(kBlue)), 0);
+    ASSERT_EQ(before.count(seen(kRed)), 3 * 10 * 10 + 4 * 6);
+    ASSERT_GT(before.count(seen(kWhite)), 5600);
+    ASSERT_GT(before.count(Pixel{255, 0, 255}), 0);
     loseContext();
     EXPECT_TRUE(draw() == before);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
