@@ -54,6 +54,16 @@ TEST(TextSize, WrapsAndShrinksWithoutAContext) {
     EXPECT_GT(label->shrinkFactor(), 0.6);  // wrapped anew, not merely halved
 }
 
+TEST(TextSize, WrapsChineseAndJapaneseBetweenAnyTwoLetters) {
+    for (const char* text : {"纸牌纸牌纸牌纸牌纸牌", "ソリティアソリティア"}) {
+        const auto label = make<Label>(text);
+        const float line = label->size().height;
+        label->setWrapWidth(60);
+        EXPECT_LE(label->size().width, 60) << text;
+        EXPECT_NEAR(label->size().height / line, 3, 0.05) << "four letters a line: " << text;
+    }
+}
+
 TEST(TextSize, KeepsFollowingItsParentWhenTheTextChanges) {
     const auto parent = make<Node>();
     const auto label = make<Label>();
@@ -71,6 +81,11 @@ TEST_F(Text, IsAlignedInItsBox) {
     const Rect ink = inkOf(draw());
     EXPECT_NEAR(ink.right(), 299, 2);
     EXPECT_NEAR(ink.top(), 198, 2);
+
+    // Arabic begins its lines on the right.
+    label->setText("سوليتير");
+    label->setProperty("align", Property("left"));
+    EXPECT_NEAR(inkOf(draw()).right(), 299, 2);
 }
 
 TEST_F(Text, HasFillOutlineAndShadow) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/layout/Property.h"
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/platform/Files.h"
 #include "tests/support/Paths.h"
@@ -23,8 +24,14 @@ struct Owner : Layer, LayoutOwner {
     std::function<void()> resolveCallback(const std::string& name) override {
         return [this, name] { name == "leave" ? removeFromParent() : void(heard += name); };
     }
+    bool setProperty(std::string_view name, const Property& value) override {
+        if (name != "speed") return Layer::setProperty(name, value);
+        speed = value.number();
+        return true;
+    }
 
     std::map<std::string, Node*> members;
+    float speed = 0;
     std::string heard;
 };
 
@@ -56,7 +63,7 @@ TEST_F(Layouts, PiecesStylesRepeatsAndTwinsExpand) {
     write("kit/Key.ccbi", R"(<piece width="40"><button size="${width} 40" style="dim" z="2"/></piece>)");
     write("kit/Box.ccbi",
           R"(<piece><node size="100%-20 100"><node size="100% 100%" id="inner"><slot/></node></node></piece>)");
-    write("a.ccbi", R"x(<layout count="2"><Owner>
+    write("a.ccbi", R"x(<layout count="2"><Owner speed="${count*2}">
         <kit.Box from="top" anchor="top" name="box">
           <repeat var="i" from="1" to="${count}"><kit.Key name="key${i}" tap="on${i}" at="${(i-1)*gap} 0"/></repeat>
         </kit.Box>
@@ -65,6 +72,7 @@ TEST_F(Layouts, PiecesStylesRepeatsAndTwinsExpand) {
         <set id="key3" width="60"/><set id="extra" if="false"/><set id="box"><node name="added"/></set></layout>)");
 
     const auto a = open("a.ccbi");
+    EXPECT_EQ(a->speed, 4);
     EXPECT_EQ(a->members.size(), 4u);
     EXPECT_EQ(a->members.at("box")->size().width, 300);
     EXPECT_EQ(a->members.at("key2")->opacity(), 9);
@@ -73,6 +81,7 @@ TEST_F(Layouts, PiecesStylesRepeatsAndTwinsExpand) {
     EXPECT_EQ(a->heard, "on2");
 
     const auto twin = open("a_w.ccbi");
+    EXPECT_EQ(twin->speed, 6);
     EXPECT_EQ(twin->members.at("key3")->size().width, 60);
     EXPECT_EQ(twin->members.count("extra"), 0u);
     EXPECT_EQ(twin->members.at("added")->parent(), twin->members.at("key1")->parent());
