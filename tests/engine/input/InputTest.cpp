@@ -33,6 +33,16 @@ struct Input : testing::Test, test::Stage {
     std::string heard;
 };
 
+// Leaves the scene as soon as its touch ends.
+class Leaver : public Listener {
+public:
+    using Listener::Listener;
+    void onTouchEnded(const Touch& touch) override {
+        removeFromParent();
+        Listener::onTouchEnded(touch);
+    }
+};
+
 TEST_F(Input, TouchesGoByPriorityUntilSwallowed) {
     add<Listener>(heard, 'd', 5, false);
     add<Listener>(heard, 'b', 1, false);
@@ -93,6 +103,28 @@ TEST_F(Input, AButtonFiresOnlyWhenReleasedOnItWhileUsable) {
     EXPECT_EQ(taps, 1);
     tap({100, 100});
     EXPECT_EQ(taps, 2);
+}
+
+TEST_F(Input, ANodeMayLeaveInsideItsOwnTouchOrTap) {
+    const Weak<Node> leaver = add<Leaver>(heard, 'a', 0, false).get();
+    add<Listener>(heard, 'b', 1, false);
+    Menu* const menu = add<Menu>().get();
+    const Weak<Node> watchedMenu = menu;
+    const auto button = make<Button>();
+    button->setSize({40, 40});
+    button->setPosition({100, 100});
+    button->setHandler([&](Button&) {
+        menu->removeFromParent();
+        heard += '!';
+    });
+    menu->addChild(button);
+
+    tap({1, 1});
+    tap({100, 100});
+    director.update(0);
+    EXPECT_EQ(heard, "avbva^b^!") << "the menu swallows the second";
+    EXPECT_FALSE(leaver.get());
+    EXPECT_FALSE(watchedMenu.get());
 }
 
 }  // namespace
