@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Classes/BrushCore/Rules/VQRandom.h"
+#include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/View/VQViewManager.h"
 #include "engine/base/Clock.h"
 
@@ -35,7 +36,11 @@ GameSurroundings::GameSurroundings(const GameOptions& options)
 
 Game::Game(const GameOptions& options) : GameSurroundings(options), Device(deviceOptions) {
     step();
-    if (gameServer.isHolding()) return;
+    if (gameServer.isHolding()) {
+        // An online game logs in at once; an offline one asks nothing at its start.
+        if (VQVersionConfig::s_config.online) gameServer.awaitHeldRequest();
+        return;
+    }
     if (!runUntil([] { return VQViewManager::GetInstance()->IsStarted(); })) {
         throw std::runtime_error("the first screen did not open");
     }

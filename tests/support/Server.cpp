@@ -9,6 +9,9 @@
 namespace test {
 namespace {
 
+// Real time: the game's requests go out on a thread of their own, which a loaded machine may start late.
+constexpr std::chrono::seconds kLongestWaitForARequest{30};
+
 void merge(Json::Value& target, const Json::Value& addition) {
     if (!target.isObject() || !addition.isObject()) {
         target = addition;
@@ -75,6 +78,13 @@ void Server::release() {
     m_released.notify_all();
 }
 
+void Server::awaitHeldRequest() {
+    std::unique_lock lock(m_mutex);
+    if (!m_arrived.wait_for(lock, kLongestWaitForARequest, [&] { return m_waitingAtHold > 0; })) {
+        throw std::runtime_error("no request came to a held path");
+    }
+}
+
 bool Server::isHolding() const {
     const std::lock_guard lock(m_mutex);
     return !m_held.empty();
@@ -84,7 +94,12 @@ std::string Server::answer(const std::string& path, const std::string& body) {
     std::unique_lock lock(m_mutex);
     m_requests.push_back({path, host::GameServer::contentOf(path, body)});
     std::string reply = m_bodies[path].empty() ? properReply(path, body) : m_bodies[path];
-    m_released.wait(lock, [&] { return m_held.count(path) == 0; });
+    if (m_held.count(path)) {
+        ++m_waitingAtHold;
+        m_arrived.notify_all();
+        m_released.wait(lock, [&] { return m_held.count(path) == 0; });
+        --m_waitingAtHold;
+    }
     return reply;
 }
 

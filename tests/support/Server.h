@@ -35,6 +35,8 @@ public:
     void hold(const std::string& path);
     void release();
     bool isHolding() const;
+    // Waits until a request to a held path has come, so that its reply tells the time at which it was sent.
+    void awaitHeldRequest();
 
 private:
     struct Request {
@@ -47,6 +49,8 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
+    std::condition_variable m_arrived;
+    int m_waitingAtHold = 0;
     std::vector<Request> m_requests;
     std::map<std::string, std::string> m_bodies;
     std::map<std::string, Json::Value> m_additions;
