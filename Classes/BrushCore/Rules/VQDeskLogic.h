@@ -37,6 +37,9 @@ public:
 
     // The move of a greedy player that looks no further; invalid when there is none. It will recycle for ever.
     VQPokerStep GetHintStep() const;
+    // The same, sooner, on a desk whose last step was the hint's draw or recycle: that hint found nothing to do on
+    // the columns and the foundations, and they have not changed since.
+    VQPokerStep GetHintStepAfterStockStep() const;
     // The same without moves between columns and without recycles, drawing one card at a time.
     VQPokerStep GetAutoCompleteHintStep() const;
 
@@ -71,6 +74,8 @@ private:
     int SizeOf(VQPokerListPosition pile) const { return static_cast<int>(pokerLists[pile].size()); }
     VQPokerCard& CardAt(VQPokerLocation place) { return pokerLists[place.pile][place.index]; }
     VQPokerListPosition FindFoundationFor(const VQPokerCard& card) const;
+    // A draw, else a recycle, else no move.
+    VQPokerStep GetStockStep() const;
     std::vector<VQPokerLocation> GetLayoutPlaces() const;
     VQPokerLocation FindLowestCard() const;
 };

@@ -36,7 +36,12 @@ public:
         for (const auto column : kColumnPiles) {
             if (TopIsIn(m_wantedHome, column)) return Tap(column);
         }
-        if (TopIsIn(m_wantedOnColumns, VQ_POKER_LIST_OPEN)) return Tap(VQ_POKER_LIST_OPEN);
+        return FindWasteMove();
+    }
+
+    // The waste's card home or onto a column.
+    std::optional<VQPokerStep> FindWasteMove() const {
+        if (TopIsIn(m_wantedHome | m_wantedOnColumns, VQ_POKER_LIST_OPEN)) return Tap(VQ_POKER_LIST_OPEN);
         return std::nullopt;
     }
 
@@ -99,6 +104,15 @@ VQPokerStep VQDeskLogic::GetHintStep() const {
     const HintSearch search(*this);
     if (const auto step = search.FindSingleCardMove()) return *step;
     if (const auto step = search.FindColumnMove()) return *step;
+    return GetStockStep();
+}
+
+VQPokerStep VQDeskLogic::GetHintStepAfterStockStep() const {
+    if (const auto step = HintSearch(*this).FindWasteMove()) return *step;
+    return GetStockStep();
+}
+
+VQPokerStep VQDeskLogic::GetStockStep() const {
     if (const int drawn = GetCloseOpenNum()) return {VQ_POKER_LIST_CLOSE, VQ_POKER_LIST_OPEN, drawn};
     if (const int waste = SizeOf(VQ_POKER_LIST_OPEN)) return {VQ_POKER_LIST_OPEN, VQ_POKER_LIST_CLOSE, waste};
     return {};
