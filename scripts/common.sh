@@ -22,7 +22,17 @@ install_packages() {
     fi
     "${as_root[@]}" apt-get update -qq || die "could not update the package lists"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
-        die "could not install ${missing[*]}"
+        die_uninstallable "${missing[@]}"
+}
+
+# Names the packages that apt-get does not know, since its own complaint may scroll away.
+die_uninstallable() {
+    local package unknown=()
+    for package; do
+        apt-cache show "$package" >/dev/null 2>&1 || unknown+=("$package")
+    done
+    ((${#unknown[@]})) && die "the package lists have no ${unknown[*]}; see scripts/packages.txt"
+    die "could not install ${*}; apt-get says why above"
 }
 
 # build PRESET [TARGET]
