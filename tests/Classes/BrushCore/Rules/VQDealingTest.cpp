@@ -127,13 +127,38 @@ TEST(PreparedDeals, EveryRowIsADifferentDealThatReachesItsTarget) {
 }
 
 TEST(PreparedDeals, TheFixedRowsAreInTheirPlaces) {
-    for (const auto& [draw3, stepCount] : {std::pair{false, 114u}, {true, 110u}}) {
-        VQDeskLogic desk = laid(test::knownDeal(draw3), draw3);
+    using Codes = VQPokerDataPro::Codes;
+    const struct {
+        bool draw3;
+        int target;
+        Codes codes;
+        std::size_t steps;
+    } rows[] = {
+        {false,
+         52,
+         {25, 48, 16, 13, 20, 27, 35, 1,  14, 49, 40, 51, 11, 23, 26, 3, 30, 31, 10, 17, 42, 38, 36, 22, 19, 5,
+          39, 44, 18, 45, 8,  21, 43, 33, 34, 29, 4,  7,  24, 46, 47, 9, 0,  41, 37, 6,  12, 28, 2,  50, 32, 15},
+         114},
+        {false,
+         1,
+         {3,  39, 36, 35, 34, 2,  7,  50, 51, 44, 37, 9, 29, 1,  19, 40, 5,  48, 15, 21, 24, 18, 31, 10, 8,  0,
+          14, 22, 11, 32, 49, 25, 12, 6,  13, 38, 47, 4, 30, 28, 23, 42, 20, 45, 41, 26, 46, 17, 16, 33, 27, 43},
+         0},
+        {true,
+         52,
+         {40, 44, 14, 49, 3,  4,  47, 20, 30, 38, 18, 39, 16, 23, 24, 36, 27, 45, 48, 26, 51, 29, 25, 9,  2,  6,
+          46, 11, 7,  22, 32, 43, 37, 41, 1,  13, 15, 21, 17, 0,  8,  12, 31, 35, 33, 5,  42, 28, 34, 19, 50, 10},
+         110},
+    };
+    const VQPokerDataPro& tables = *VQPokerDataPro::getInstance();
+    for (const auto& row : rows) {
+        EXPECT_EQ((row.draw3 ? tables.getFlip3Data() : tables.getFlip1Data()).front().at(row.target - 1), row.codes);
+        if (row.steps == 0) continue;
+        VQDeskLogic desk = laid(DealFromCodes(row.codes), row.draw3);
         std::vector<VQPokerStep> steps;
-        SolveDesk(desk, GetLimitedRecycles(draw3), &steps);
-        EXPECT_EQ(steps.size(), stepCount);
+        EXPECT_EQ(SolveDesk(desk, GetLimitedRecycles(row.draw3), &steps), kCardCount);
+        EXPECT_EQ(steps.size(), row.steps);
     }
-    EXPECT_EQ(textOf(test::knownDeal(false, 1)).substr(0, 16), "-4S -AC -JD -10D");
 }
 
 TEST(PreparedDeals, ALookUpPicksAnyGroupAndTakesABadTargetAsOne) {
