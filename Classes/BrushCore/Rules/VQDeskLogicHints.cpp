@@ -1,6 +1,7 @@
 // The hint is asked for at every step of every trial deal. To keep it cheap, the cards that the foundations and the
 // columns are waiting for are gathered into sets first, and the move rules are consulted only for cards in a set.
 
+#include <array>
 #include <optional>
 
 #include "Classes/BrushCore/Rules/VQDeskLogic.h"
@@ -26,8 +27,8 @@ bool Holds(CardSet set, const VQPokerCard& card) {
 class HintSearch {
 public:
     explicit HintSearch(const VQDeskLogic& desk) : m_desk(desk) {
-        for (const auto pile : kFoundationPiles) m_wantedHome |= WantedByFoundation(desk.pokerLists[pile]);
-        for (const auto pile : kColumnPiles) m_wantedOnColumns |= WantedByColumn(desk.pokerLists[pile]);
+        for (const auto pile : kFoundationPiles) m_wantedHome |= m_wantedBy[pile] = WantedByFoundation(Pile(pile));
+        for (const auto pile : kColumnPiles) m_wantedOnColumns |= m_wantedBy[pile] = WantedByColumn(Pile(pile));
     }
 
     // The waste's card home, else a column's card home, else the waste's card onto a column.
@@ -49,14 +50,17 @@ public:
     std::optional<VQPokerStep> FindColumnMove() const {
         std::optional<VQPokerStep> uncovering, emptying;
         for (const auto source : kColumnPiles) {
-            const VQPokerList& cards = m_desk.pokerLists[source];
-            if (!HasWantedCard(cards)) continue;
+            const VQPokerList& cards = Pile(source);
+            const CardSet run = FaceUpRunOf(cards);
+            if (!(run & m_wantedOnColumns)) continue;
             for (const auto target : kColumnPiles) {
+                // A run moves only onto a column that wants one of its cards.
+                if (!(run & m_wantedBy[target])) continue;
                 const VQPokerStep step(source, target, m_desk.CalcMoveNum(source, target));
                 if (step.num == 0) continue;
                 const std::size_t left = cards.size() - step.num;
                 if (left == 0) {
-                    if (!emptying && !m_desk.pokerLists[target].empty()) emptying = step;
+                    if (!emptying && !Pile(target).empty()) emptying = step;
                 } else if (!cards[left - 1].visible) {
                     if (!uncovering) uncovering = step;
                 } else if (Holds(m_wantedHome, cards[left - 1])) {
@@ -79,21 +83,29 @@ private:
         return top.num == kAce ? 0 : (top.IsRed() ? kBlackAces : kRedAces) << (top.num - 1);
     }
 
-    bool TopIsIn(CardSet set, VQPokerListPosition pile) const {
-        const VQPokerList& cards = m_desk.pokerLists[pile];
-        return !cards.empty() && Holds(set, cards.back());
-    }
-
-    bool HasWantedCard(const VQPokerList& column) const {
+    static CardSet FaceUpRunOf(const VQPokerList& column) {
+        CardSet run = 0;
         for (auto card = column.rbegin(); card != column.rend() && card->visible; ++card) {
-            if (Holds(m_wantedOnColumns, *card)) return true;
+            run |= SetOf(card->type, card->num);
         }
-        return false;
+        return run;
     }
 
-    VQPokerStep Tap(VQPokerListPosition pile) const { return {pile, m_desk.CalcTouchEnd(pile, 1), 1}; }
+    const VQPokerList& Pile(VQPokerListPosition pile) const { return m_desk.pokerLists[pile]; }
+
+    bool TopIsIn(CardSet set, VQPokerListPosition pile) const {
+        return !Pile(pile).empty() && Holds(set, Pile(pile).back());
+    }
+
+    // The top card of `pile` to where a tap sends it: the first foundation, else the first column, that wants it.
+    VQPokerStep Tap(VQPokerListPosition pile) const {
+        int end = VQ_POKER_LIST_FINAL_1;
+        while (end < VQ_POKER_LIST_NONE && !Holds(m_wantedBy[end], Pile(pile).back())) ++end;
+        return {pile, static_cast<VQPokerListPosition>(end), 1};
+    }
 
     const VQDeskLogic& m_desk;
+    std::array<CardSet, kPileCount> m_wantedBy{};  // by pile, for the foundations and the columns
     CardSet m_wantedHome = 0;
     CardSet m_wantedOnColumns = 0;
 };
