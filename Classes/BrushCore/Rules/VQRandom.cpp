@@ -15,8 +15,9 @@ int random(int low, int high) {
 
 std::uint32_t RandomSeed() {
     if (nextFixedSeed) return (*nextFixedSeed)++;
-    // Opening the device costs more than a whole trial deal, so it stays open.
-    thread_local std::random_device device("default");
+    // Named, since the library's default may be an instruction that takes longer than a whole trial deal. Opening
+    // the file costs more than the rest of a trial, so it stays open.
+    thread_local std::random_device device("/dev/urandom");
     return device();
 }
 
