@@ -51,6 +51,22 @@ TEST(Dealing, EveryOrderIsEquallyLikely) {
     for (const auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 100);
 }
 
+TEST(Dealing, ADrawTakesBothEndsAndOneValueOfTheSharedSequence) {
+    srand48(3);
+    std::set<int> drawn;
+    for (int i = 0; i < 1000; ++i) drawn.insert(random(-2, 1));
+    EXPECT_EQ(drawn, (std::set<int>{-2, -1, 0, 1}));
+
+    srand48(3);
+    const int first = random(0, 9);
+    lrand48();
+    const int third = random(0, 9);
+    srand48(3);
+    EXPECT_EQ(lrand48() % 10, first);
+    lrand48();
+    EXPECT_EQ(lrand48() % 10, third);
+}
+
 TEST(DeskItems, FreeCardBringsTheFirstLowestCardHome) {
     const struct {
         test::Piles before, after;
