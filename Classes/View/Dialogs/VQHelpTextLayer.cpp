@@ -21,6 +21,22 @@ constexpr float kArrowSkew = 45;
 // In the bubble's units, which are half points.
 constexpr float kUnitsPerPoint = 2;
 constexpr float kPadding = 20;
+// Close enough for lines that look even.
+constexpr float kBalanceStep = 4;
+
+// Narrows the lines as far as the text allows without one more of them, so that a tip that wraps does not leave
+// a word or a lone character on a line of its own. Never below `narrowest`, in the label's units.
+void BalanceLines(TextNode& label, float narrowest) {
+    const float height = label.size().height;
+    float fits = label.size().width;
+    float tooNarrow = std::min(narrowest, fits);
+    while (fits - tooNarrow > kBalanceStep) {
+        const float width = (fits + tooNarrow) / 2;
+        label.setWrapWidth(width);
+        (label.size().height > height ? tooNarrow : fits) = width;
+    }
+    label.setWrapWidth(fits);
+}
 
 }  // namespace
 
@@ -66,6 +82,8 @@ void VQHelpTextLayer::PointAt(const Rect& anchor) {
     // On a wide screen the bubble has to stretch from the edge to reach its arrow.
     const float reach = (left ? center.x : screen.width - center.x) + kBeyondArrow;
     m_pTextLabel->setWrapWidth(std::max(reach, kNarrowestBubble) * kUnitsPerPoint - 2 * kPadding);
+    // The bubble still has to reach the arrow.
+    BalanceLines(*m_pTextLabel, reach * kUnitsPerPoint - 2 * kPadding);
     m_pTextLabel->setPosition({kPadding, kPadding});
     const Size bubble{m_pTextLabel->size().width + 2 * kPadding, m_pTextLabel->size().height + 2 * kPadding};
     m_pTextBack->setSize(bubble);
