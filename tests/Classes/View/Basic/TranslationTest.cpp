@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kGerman = 4;
 constexpr float kSmallestText = 7.5f;  // points
+constexpr float kNarrower = 10;        // in a tip's units
 
 struct Screen {
     const char* variant;
@@ -85,6 +86,18 @@ void expectLegible(const engine::Node& root) {
     });
 }
 
+// A tip that wraps fills its lines evenly, so that no word is left alone: any narrower, and it would need another line.
+// At the edge of the screen the arrow sets no bound to that.
+void expectEvenlyWrapped(BasicGame& game, const char* key) {
+    const auto tip = VQHelpTextLayer::Show(key, game.bar("Undo"), false);
+    ASSERT_TRUE(tip) << key;
+    auto& label = member<engine::TextNode>("m_pTextLabel", *tip);
+    const engine::Size size = label.size();
+    label.setWrapWidth(size.width - kNarrower);
+    EXPECT_GT(label.size().height, size.height) << label.text();
+    game.pressBack();
+}
+
 }  // namespace
 
 TEST(Translation, EveryTextHasEveryLanguageAndKeepsItsPlaceholders) {
@@ -136,6 +149,9 @@ TEST_P(EveryLanguageInBasicFlavours, ShowsEveryScreenTranslatedAndLegible) {
         screen.open();
         expectLegible(waitFor(game));
         navigator().PopAndRemoveTillOne();
+    }
+    for (const char* key : {"option", "game", "game.winningdeal", "game.nowinningdeal", "option.vegasAccumulate"}) {
+        expectEvenlyWrapped(game, key);
     }
     EXPECT_THAT(log.lines(), Each(Not(HasSubstr("Missing TID"))));
     EXPECT_THAT(takeWarnings(), testing::IsEmpty());
