@@ -47,24 +47,35 @@ int AllowShortRead(int code) {
     return code == SQLITE_IOERR_SHORT_READ ? SQLITE_OK : code;
 }
 
-// Leaves `page` empty unless the journal is hot and holds the database's first page.
+// SQLite accepts sectors of these sizes; a header can be as long as a page.
+bool IsSectorSize(uint32_t size) {
+    return size >= 32 && size <= 65536 && (size & (size - 1)) == 0;
+}
+
+// Leaves `page` empty unless the journal is hot and holds the database's first page. A transaction that outgrew the
+// page cache has several headers, each starting a sector, and the first page may be journalled after any of them.
 int FindFirstPage(const RawFile& journal, std::optional<Page>& page) {
-    JournalHeader header{};
-    int code = journal.Call(&Methods::xRead, &header, static_cast<int>(sizeof header), 0);
-    const bool hot = std::memcmp(header.magic, JournalHeader::kMagic, sizeof header.magic) == 0 &&
-                     FromBigEndian(header.pageSize) == kPageSize;
-    sqlite3_int64 offset = FromBigEndian(header.sectorSize);
-    for (uint32_t left = hot ? FromBigEndian(header.records) : 0; left > 0 && code == SQLITE_OK; --left) {
-        uint32_t number = 0;
-        code = journal.Call(&Methods::xRead, &number, kNumberSize, offset);
-        if (code == SQLITE_OK && FromBigEndian(number) == 1) {
-            code = journal.Call(&Methods::xRead, page.emplace().data(), kPageSize, offset + kNumberSize);
-            if (code != SQLITE_OK) page.reset();
-            break;
+    sqlite3_int64 headerAt = 0;
+    for (;;) {
+        JournalHeader header{};
+        const int code = journal.Call(&Methods::xRead, &header, static_cast<int>(sizeof header), headerAt);
+        const uint32_t sector = FromBigEndian(header.sectorSize);
+        const bool hot = code == SQLITE_OK &&
+                         std::memcmp(header.magic, JournalHeader::kMagic, sizeof header.magic) == 0 &&
+                         FromBigEndian(header.pageSize) == kPageSize && IsSectorSize(sector);
+        if (!hot) return AllowShortRead(code);
+        sqlite3_int64 offset = headerAt + sector;
+        for (uint32_t left = FromBigEndian(header.records); left > 0; --left, offset += kRecordSize) {
+            uint32_t number = 0;
+            int read = journal.Call(&Methods::xRead, &number, kNumberSize, offset);
+            if (read == SQLITE_OK && FromBigEndian(number) == 1) {
+                read = journal.Call(&Methods::xRead, page.emplace().data(), kPageSize, offset + kNumberSize);
+                if (read != SQLITE_OK) page.reset();
+            }
+            if (read != SQLITE_OK || page) return AllowShortRead(read);
         }
-        offset += kRecordSize;
+        headerAt = (offset + sector - 1) / sector * sector;
     }
-    return AllowShortRead(code);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Whatever interrupts a write, the database afterwards holds the value from before it or the one from after it.
 #include <csignal>
+#include <cstring>
 #include <random>
 
 #include <sqlite3.h>
@@ -180,6 +181,50 @@ TEST_F(DatabaseCrash, AnInterruptedRekeyLeavesTheOldKey) {
     EXPECT_GT(nth, 20);
     EXPECT_EQ(Check(kKey), SQLITE_NOTADB);
     EXPECT_TRUE(Read(kOtherKey) == Value(0));
+}
+
+// A transaction that outgrows the page cache writes some pages before it commits, and journals the others after a
+// new header; an update of the same length journals the first page only as it commits.
+TEST_F(DatabaseCrash, ATransactionLargerThanTheCacheSurvivesAndRekeys) {
+    const auto run = [this](const std::string& key, const std::string& sql) {
+        return WithKey(key, [&](sqlite3* db) {
+            sqlite3_exec(db, "PRAGMA cache_size = 2", nullptr, nullptr, nullptr);
+            return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        });
+    };
+    const auto large = [](int number) {
+        std::string text;
+        for (int i = 0; i < 4; ++i) text += Value(number);
+        return text;
+    };
+    ASSERT_TRUE(Write(kKey, Value(1)));
+    ASSERT_EQ(run(kKey, "REPLACE INTO GAMEDATA VALUES (5, '" + large(1) + "')"), SQLITE_OK);
+    const std::string update = "BEGIN; UPDATE GAMEDATA SET CONTENT = '" + large(5) +
+                               "' WHERE KEY = 5; UPDATE GAMEDATA SET CONTENT = '" + Value(5) +
+                               "' WHERE KEY = 6; COMMIT";
+    int nth = 1;
+    for (;; ++nth) {
+        const int status = Wait(Spawn([&] {
+            ArmFault(Fault::TornDeath, nth);
+            run(kKey, update);
+        }));
+        if (status != kDeathStatus) break;
+        SCOPED_TRACE(nth);
+        ExpectWrongKeysTouchNothing();
+        ASSERT_EQ(Check(kKey), SQLITE_OK);
+        ASSERT_TRUE(Read(kKey) == Value(1));
+    }
+    EXPECT_GT(nth, 20);
+    ASSERT_TRUE(Read(kKey) == Value(5));
+
+    ASSERT_EQ(WithKey(kKey,
+                      [&](sqlite3* db) {
+                          sqlite3_exec(db, "PRAGMA cache_size = 2", nullptr, nullptr, nullptr);
+                          return sqlite3_rekey(db, kOtherKey, static_cast<int>(std::strlen(kOtherKey)));
+                      }),
+              SQLITE_OK);
+    EXPECT_EQ(Check(kOtherKey), SQLITE_OK);
+    EXPECT_TRUE(Read(kOtherKey) == Value(5));
 }
 
 TEST_F(DatabaseCrash, RekeyAddsAndRemovesTheCipher) {
