@@ -84,5 +84,6 @@ void VQProfileValues::Fields(JsonFields& field) {
     field("numberOfLogin", logins);
     field("numberOfLoginWithoutNetworkConnection", loginsWithoutNetwork);
 
-    field.Expect(dataVersion >= 0 && level >= 1 && chips >= 0 && gold >= 0);
+    // A balance may be below zero, since a decrease has no floor.
+    field.Expect(dataVersion >= 0 && level >= 1);
 }

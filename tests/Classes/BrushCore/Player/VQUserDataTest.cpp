@@ -93,15 +93,24 @@ TEST_F(VQUserDataTest, ACopysQuestsAreNotMixedWithTheOldOnes) {
 
 TEST_F(VQUserDataTest, RefusesABadCopyWhole) {
     const std::string before = m_profile->toJSONStream();
-    for (const char* bad : {R"("currentChips": "many")", R"("currentExp": 4294967296)", R"("currentLevel": 0)",
-                            R"("records": {"records": [7]})", R"("ratedVersions": [[]])", R"("tasks": 3)",
-                            R"("tasks": {"ExpireTime": 5, "Tasks": [{"Id": {}}]})", R"("dataVersion": null)",
-                            R"("currentChips": -1)", R"("gold": -1)"}) {
+    for (const char* bad :
+         {R"("currentChips": "many")", R"("currentExp": 4294967296)", R"("currentLevel": 0)",
+          R"("records": {"records": [7]})", R"("ratedVersions": [[]])", R"("tasks": 3)",
+          R"("tasks": {"ExpireTime": 5, "Tasks": [{"Id": {}}]})", R"("dataVersion": null)", R"("dataVersion": -1)"}) {
         EXPECT_FALSE(m_profile->Parse(Edited(std::string(R"({"gold": 1, )") + bad + "}"))) << bad;
     }
     for (const char* bad : {"null", "[]", "7", "{}"}) EXPECT_FALSE(m_profile->Parse(ParseJson(bad))) << bad;
     EXPECT_EQ(m_profile->toJSONStream(), before);
     EXPECT_EQ(m_store.text, before);
+}
+
+// A decrease has no floor, so what the game stored may hold a debt.
+TEST_F(VQUserDataTest, ABalanceBelowZeroSurvivesARestart) {
+    ASSERT_TRUE(m_profile->Parse(Edited(R"({"dataVersion": 3, "currentChips": -5, "gold": -1})")));
+    const auto restarted = VQUserData::Create();
+    restarted->Init(&m_store);
+    EXPECT_EQ(restarted->GetChips(), -5);
+    EXPECT_EQ(restarted->GetGold(), -1);
 }
 
 TEST_F(VQUserDataTest, KeepsTheNineBestRecordsWithTheEarlierOfEqualsFirst) {
