@@ -91,6 +91,24 @@ TEST_F(VQDBHandlerTest, KeepsADamagedFileAndTheRowsThatItStillGives) {
     EXPECT_TRUE(Bytes(".unreadable-1") == damaged);
 }
 
+// A file that another connection holds is not the wrong database: it stays where it is, and the start fails.
+TEST_F(VQDBHandlerTest, ABusyDatabaseIsReportedAndLeftAlone) {
+    VQDBHandler database;
+    ASSERT_TRUE(database.Init(kKey));
+    ASSERT_EQ(database.CreateTableIfNeeded(), SQLITE_OK);
+
+    sqlite3* holder = nullptr;
+    sqlite3_open_v2(Path().c_str(), &holder, SQLITE_OPEN_READWRITE, CipherVfs());
+    sqlite3_key(holder, kKey, static_cast<int>(std::strlen(kKey)));
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(database.CreateTableIfNeeded(), SQLITE_BUSY);
+    database.Close();
+    EXPECT_FALSE(database.Init(kKey));
+    EXPECT_FALSE(std::filesystem::exists(Path(".unreadable-1")));
+    sqlite3_close(holder);
+    EXPECT_EQ(Read(kKey), "");
+}
+
 TEST_F(VQDBHandlerTest, KeepsProfilesByUserId) {
     const std::string id = "x' OR '1'='1";
     const std::string profile = R"({"SocialUserId": "ann"})";
