@@ -45,7 +45,7 @@ engine::Audio& Device() {
 
 void AddSoundsOfTable() {
     VQZIPFileMgrSource archive;
-    for (const Json::Value& row : VQTableBase::ReadObjects(archive, kSoundTable)) {
+    for (const Json::Value& row : VQTableBase::ReadObjects(archive, kSoundTable, false)) {
         VQAudioManager::AddSound(JsonGet<std::string>(row, "name"), JsonGet<std::string>(row, "file"));
     }
 }

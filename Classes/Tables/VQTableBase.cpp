@@ -5,15 +5,17 @@
 #include "Classes/BrushCore/Storage/VQFileSerializer.h"
 #include "libKelSDK/core/KelLog.h"
 
-Json::Value VQTableBase::ReadObjects(VQIMemFileSource& source, const std::string& path) {
+Json::Value VQTableBase::ReadObjects(VQIMemFileSource& source, const std::string& path, bool forTable) {
     VQMemFile file(&source);
     if (!file.Open(path, "rb")) {
-        KelLog("VQTableBase::LoadJson, Failed to open file %s\n", path.c_str());
+        KelLog(forTable ? "VQTableBase::LoadJson, Failed to open file %s\n" : "Failed to open file %s\n", path.c_str());
         return {};
     }
     Json::Value root;
     if (!VQJsonReader(&file).Parse(root)) {
-        KelLog("VQTableBase::LoadJson, Failed to parse from json file: %s", path.c_str());
+        KelLog(forTable ? "VQTableBase::LoadJson, Failed to parse from json file: %s"
+                        : "Failed to parse from json file: %s",
+               path.c_str());
         return {};
     }
     return JsonMember(root, "objects");

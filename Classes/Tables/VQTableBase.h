@@ -23,8 +23,9 @@ public:
     // stay. An empty array changes nothing.
     bool ReadJson(const Json::Value& objects);
 
-    // The member "objects" of a JSON file; null, after a log line, when the file does not parse.
-    static Json::Value ReadObjects(VQIMemFileSource& source, const std::string& path);
+    // The member "objects" of a JSON file; null, after a log line, when the file does not parse. A table's line names
+    // the table base.
+    static Json::Value ReadObjects(VQIMemFileSource& source, const std::string& path, bool forTable = true);
 
 protected:
     // `rows` is an array that is not empty. Changes nothing when it returns false.
