@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kAboveTableZ = 100000;
 
+// A layout that lacks them has, in effect, nothing to animate the button with.
+bool CanAnimate(const engine::Node& node) {
+    const engine::TimelinePlayer* timelines = node.timelines();
+    return timelines && timelines->has(VQCollectAllLayer::ANIMATION_APPEAR) &&
+           timelines->has(VQCollectAllLayer::ANIMATION_DISAPPEAR);
+}
+
 VQGameLayerLogic& Logic() {
     return *VQViewManager::GetInstance()->GetGameLayerLogic();
 }
@@ -23,6 +30,10 @@ void VQCollectAllLayer::Bind(VQBindings& bind) {
 void VQCollectAllLayer::AfterCreate() {
     setZOrder(kAboveTableZ);
     initHide();
+    if (!CanAnimate(*this)) {
+        VQ_LOG_ERROR("the animation manager should not be null.");
+        return;
+    }
     timelines()->setCompletionCallback([this] { OnAnimationEnd(timelines()->lastCompleted()); });
 }
 
@@ -37,11 +48,14 @@ void VQCollectAllLayer::OnAnimationEnd(const std::string& name) {
 void VQCollectAllLayer::show() {
     if (std::exchange(m_shown, true)) return;
     setVisible(true);
-    PlayAnimation(ANIMATION_APPEAR);
+    if (CanAnimate(*this)) PlayAnimation(ANIMATION_APPEAR);
 }
 
+// Without its two timelines the button shows and hides at once.
 void VQCollectAllLayer::hide() {
-    if (std::exchange(m_shown, false)) PlayAnimation(ANIMATION_DISAPPEAR);
+    if (!std::exchange(m_shown, false)) return;
+    if (!CanAnimate(*this)) return setVisible(false);
+    PlayAnimation(ANIMATION_DISAPPEAR);
 }
 
 void VQCollectAllLayer::initHide() {

@@ -1,6 +1,9 @@
 #include "Classes/View/Table/VQAllClearedLayer.h"
+#include "Classes/View/Table/VQCollectAllLayer.h"
 #include "Classes/View/Table/VQUseItemLayer.h"
 #include "tests/Classes/View/Table/TableFixture.h"
+#include "tests/support/LayoutFiles.h"
+#include "tests/support/LogCapture.h"
 
 using testing::IsEmpty;
 
@@ -120,6 +123,21 @@ TEST_F(TableItemsInClassic, ShuffleAllDealsAfreshWithTheTopCardsFaceUpUntilTheFi
 
     test::playStep(game, {kStock, kWaste, 1});
     EXPECT_EQ(test::findButton("onReShuffle"), nullptr);
+}
+
+TEST(CollectAllButton, WithoutTimelinesItSaysSoAndStillShowsAndHides) {
+    test::Game game;
+    const test::LayoutFiles files;
+    const test::LogCapture log;
+    const std::string layout = files.write("Plain", R"(<VQCollectAllLayer><node/></VQCollectAllLayer>)");
+    const auto button = VQCCBDialog::LoadFromFile(layout, nullptr, false).as<VQCollectAllLayer>();
+    ASSERT_TRUE(button);
+    EXPECT_THAT(log.errors(), testing::Contains(testing::HasSubstr("the animation manager should not be null.")));
+    EXPECT_FALSE(button->isVisible());
+    button->show();
+    EXPECT_TRUE(button->isVisible());
+    button->hide();
+    EXPECT_FALSE(button->isVisible());
 }
 
 }  // namespace
