@@ -65,6 +65,7 @@ void deal(WatchedGame& game, int theme, const std::string& which) {
 void playFirstRound(WatchedGame& game) {
     deal(game, kWheelTheme, "");
     visit(game, "onEndGame", "onNo");
+    reportLongest(game, "the prompt to give up");
     playRoundOnTable(game);
     reportLongest(game, "every move of the round");
     waitFor<VQBonusGameLayer>(game);
