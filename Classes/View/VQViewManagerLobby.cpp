@@ -3,6 +3,7 @@
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/Tables/VQThemeClassicTable.h"
 #include "Classes/Tables/VQThemeConfigTable.h"
@@ -91,6 +92,7 @@ void VQViewManager::ShowSelectBetLayer(VQDeskSchemeType scheme, int themeId, boo
     const auto theme = VQGameRuntime::GetInstance()->GetThemeVegasTable()->GetThemeData(themeId);
     if (!theme) return;
     VQ_CHECK(theme->mode == VQ_VEGAS_THEME_LUCKY || theme->mode == VQ_VEGAS_THEME_VEGAS, "Vegas mode not support");
+    const VQDBBatch batch;  // the screen saves the settings as it enters and as it takes the stake
     const auto screen = theme->mode == VQ_VEGAS_THEME_LUCKY
                             ? VQCCBDialog::Push<VQSelectBetLayer>("SelectBET.ccbi", "SelectBET_w.ccbi")
                             : VQCCBDialog::Push<VQSelectBetLayer>("SelectBETnoBonus.ccbi", "SelectBETnoBonus_w.ccbi");
