@@ -44,12 +44,18 @@ JavaVm::JavaVm(const std::filesystem::path& jar, Checks checks) : m_env(runningE
     if (!m_env) m_env = start(jar, checks);
 }
 
-std::pair<jclass, jmethodID> JavaVm::findMethod(const char* className, const char* name, const char* signature) const {
+JavaVm::~JavaVm() {
+    for (const auto& [key, method] : m_methods) m_env->DeleteGlobalRef(method.first);
+}
+
+JavaVm::Method JavaVm::findMethod(const char* className, const char* name, const char* signature) const {
+    const std::string key = std::string(className) + '.' + name + signature;
+    if (const auto found = m_methods.find(key); found != m_methods.end()) return found->second;
     const jclass type = m_env->FindClass(className);
     rethrow();
     const jmethodID method = m_env->GetStaticMethodID(type, name, signature);
     rethrow();
-    return {type, method};
+    return m_methods[key] = {static_cast<jclass>(m_env->NewGlobalRef(type)), method};
 }
 
 void JavaVm::rethrow() const {

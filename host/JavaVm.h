@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <type_traits>
 
@@ -17,6 +18,9 @@ public:
 
     // Starts the machine on the first call in a process; later objects share it.
     JavaVm(const std::filesystem::path& jar, Checks checks);
+    ~JavaVm();
+    JavaVm(const JavaVm&) = delete;
+    JavaVm& operator=(const JavaVm&) = delete;
 
     JNIEnv* env() const { return m_env; }
 
@@ -43,7 +47,10 @@ private:
         JNIEnv* env;
     };
 
-    std::pair<jclass, jmethodID> findMethod(const char* className, const char* name, const char* signature) const;
+    using Method = std::pair<jclass, jmethodID>;  // the class held by a global reference
+
+    // Looking a method up costs more than calling it, and the loop calls a few every frame.
+    Method findMethod(const char* className, const char* name, const char* signature) const;
     void rethrow() const;
 
     jobject toJava(const std::filesystem::path& path) const;
@@ -53,6 +60,7 @@ private:
     }
 
     JNIEnv* m_env = nullptr;
+    mutable std::map<std::string, Method> m_methods;  // by class, name and signature
 };
 
 }  // namespace host
