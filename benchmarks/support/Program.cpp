@@ -1,25 +1,14 @@
 #include "benchmarks/support/Program.h"
 
-#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include "tests/support/Paths.h"
 
 namespace bench {
 namespace {
-
-std::vector<char*> pointersTo(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 std::vector<std::string> environment() {
     std::vector<std::string> settings{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LD_PRELOAD=" PRESENT_SPY};
@@ -33,23 +22,19 @@ std::vector<std::string> environment() {
 Program::Program(std::vector<std::string> words) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-
-    const std::string path = test::buildDir() / "bin" / words.front();
-    std::vector<std::string> settings = environment();
-    const int error =
-        posix_spawn(&m_id, path.c_str(), &actions, nullptr, pointersTo(words).data(), pointersTo(settings).data());
-    posix_spawn_file_actions_destroy(&actions);
+    try {
+        m_program = std::make_unique<test::Spawned>(std::move(words), environment(), ends[1]);
+    } catch (...) {
+        close(ends[0]);
+        close(ends[1]);
+        throw;
+    }
     close(ends[1]);
-    if (error != 0) throw std::runtime_error("cannot start " + path);
     m_output = fdopen(ends[0], "r");
 }
 
 Program::~Program() {
-    kill(m_id, SIGKILL);
-    waitpid(m_id, nullptr, 0);
+    m_program.reset();
     std::fclose(m_output);
 }
 

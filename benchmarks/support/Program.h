@@ -2,10 +2,11 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
+#include "tests/support/Spawned.h"
 
 namespace bench {
 
@@ -22,10 +23,10 @@ public:
     void awaitLine(const std::string& start);
     void awaitFrame() { awaitLine("presented"); }
 
-    pid_t id() const { return m_id; }
+    pid_t id() const { return m_program->id(); }
 
 private:
-    pid_t m_id = 0;
+    std::unique_ptr<test::Spawned> m_program;
     std::FILE* m_output = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <mutex>
@@ -8,14 +7,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/server/GameServer.h"
 #include "host/server/LoopbackServer.h"
 #include "tests/support/Paths.h"
-
-extern char** environ;
+#include "tests/support/Spawned.h"
 
 namespace {
 
@@ -54,45 +51,6 @@ private:
     std::vector<std::string> m_paths;
 };
 
-// Runs the desktop program without a display until the end of the scope.
-class Program {
-public:
-    Program(const std::vector<std::string>& arguments, const std::filesystem::path& log) {
-        std::vector<std::string> command = {"env",
-                                            "-u",
-                                            "LD_LIBRARY_PATH",
-                                            "-u",
-                                            "SOLITAIRE_SERVER_URL",
-                                            "-u",
-                                            "SOLITAIRE_ANALYTICS_ADDRESS",
-                                            "SDL_VIDEODRIVER=offscreen",
-                                            "SDL_AUDIODRIVER=dummy",
-                                            test::buildDir() / "bin" / "solitaire"};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        std::vector<char*> words;
-        for (std::string& word : command) words.push_back(word.data());
-        words.push_back(nullptr);
-
-        posix_spawn_file_actions_t output;
-        posix_spawn_file_actions_init(&output);
-        posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
-        if (posix_spawnp(&m_id, words.front(), &output, nullptr, words.data(), environ) != 0) m_id = 0;
-        posix_spawn_file_actions_destroy(&output);
-    }
-
-    ~Program() {
-        if (m_id <= 0) return;
-        kill(m_id, SIGKILL);
-        waitpid(m_id, nullptr, 0);
-    }
-
-    bool started() const { return m_id > 0; }
-
-private:
-    pid_t m_id = 0;
-};
-
 TEST(ServerOption, SendsTheGamesRequestsAndItsAnalyticsToThatServer) {
     const test::TempDir folder;
     host::GameServer game(folder.path() / "elsewhere", [] { return std::time(nullptr); });
@@ -102,12 +60,16 @@ TEST(ServerOption, SendsTheGamesRequestsAndItsAnalyticsToThatServer) {
         return game.answer(path, body);
     });
 
-    const Program program({"--flavour", "lobby", "--size", "320x480", "--data-dir", folder.path() / "data", "--server",
-                           server.url() + "/"},
-                          folder.path() / "game.log");
-    ASSERT_TRUE(program.started());
+    const std::filesystem::path log = folder.path() / "game.log";
+    const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(output, 0);
+    // Its environment holds no setting that would name another server.
+    const test::Spawned program({"solitaire", "--flavour", "lobby", "--size", "320x480", "--data-dir",
+                                 folder.path() / "data", "--server", server.url() + "/"},
+                                {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, output, output);
+    close(output);
     EXPECT_TRUE(asked.awaitAll({"api/login", "api/settings/record", "api/bi/log_event", "ga/session_start/"}))
-        << std::ifstream(folder.path() / "game.log").rdbuf();
+        << std::ifstream(log).rdbuf();
 }
 
 }  // namespace
