@@ -70,6 +70,8 @@ struct Rect {
     // An empty rectangle when the two do not meet.
     Rect intersection(const Rect& o) const;
     Rect united(const Rect& o) const;
+    // As united(), but a rectangle without area adds nothing, since nothing drawn in it shows.
+    Rect joined(const Rect& o) const { return o.area() <= 0 ? *this : area() <= 0 ? o : united(o); }
 };
 
 // Takes (x, y, 1) to (x', y', w), which stands for the point (x' / w, y' / w). The last row is (0, 0, 1) unless there

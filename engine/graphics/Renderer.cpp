@@ -8,11 +8,16 @@
 #include <GLES2/gl2.h>
 
 #include "engine/graphics/TextureStore.h"
+#include "engine/platform/Surface.h"
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kMostQuads = 2048;
+// Edges that filtering softens reach into the next pixel; the rest is for rounding.
+constexpr float kChangeMarginPixels = 2;
+// Past this share of the screen, drawing everything costs about the same, and brings every node's area up to date.
+constexpr float kMostChangedShare = 0.9f;
 
 constexpr char kVertexShader[] = R"(
 attribute vec4 a_position;
@@ -87,20 +92,63 @@ int Renderer::contextId() {
 
 void Renderer::contextCreated() {
     ++g_contextId;
+    m_surface = nullptr;
     TextureStore::instance().forgetAll();
 }
 
-void Renderer::drawFrame(Node* root, Rect viewport, Size visibleSize) {
+void Renderer::drawFrame(Node* root, Rect viewport, Size visibleSize, const Changes* changes) {
     m_statistics = {};
     m_wantsAnotherFrame = false;
     TextureStore::instance().beginFrame(viewport.size.width / visibleSize.width);
-    runPass({{0, viewport, visibleSize}}, [&] {
+    Pass frame{{0, viewport, visibleSize}};
+    if (surfaceKeepsPixels() && changes) frame.scissor = changedArea(*changes, frame);
+    m_tracking = m_statistics.whole = !frame.scissor;
+    runPass(frame, [&] {
         clear(1);
         if (root) root->render(*this, {});
     });
+    m_tracking = false;
+}
+
+// What a new surface holds is unknown, so its first frame draws everything.
+bool Renderer::surfaceKeepsPixels() {
+    const void* surface = surface::current();
+    if (std::exchange(m_surface, surface) == surface) return m_keepsPixels;
+    m_keepsPixels = surface && surface::keepPixels();
+    return false;
+}
+
+std::optional<Rect> Renderer::changedArea(const Changes& changes, const Pass& frame) {
+    m_pass = frame;
+    const Vec2 margin = Vec2{1, 1} * (kChangeMarginPixels / pixelsPerPoint().x);
+    m_tracking = m_measuring = true;
+    Rect area = changes.before;
+    for (Node* node : changes.nodes) area = area.joined(node->measureInScene(*this));
+    m_tracking = m_measuring = false;
+    m_pass = {};
+
+    const Rect screen{{}, frame.target.size};
+    if (area.area() <= 0) return Rect{};
+    area = Rect::between(area.origin - margin, Vec2{area.right(), area.top()} + margin).intersection(screen);
+    if (area.area() >= kMostChangedShare * screen.area()) return std::nullopt;
+    return area;
+}
+
+void Renderer::cover(const std::array<Vertex, 4>& vertices) {
+    Rect area{{vertices[0].x / vertices[0].w, vertices[0].y / vertices[0].w}, {}};
+    for (const Vertex& vertex : vertices) {
+        // A corner behind the eye can land anywhere.
+        if (!(vertex.w > 0)) {
+            m_covered = Rect{{}, m_pass.target.size};
+            return;
+        }
+        area = area.united({{vertex.x / vertex.w, vertex.y / vertex.w}, {}});
+    }
+    m_covered = m_covered.joined(area);
 }
 
 void Renderer::drawInto(const Target& target, const Drawing& content) {
+    if (m_measuring) return;
     runPass({target}, [&] {
         clear(0);
         content();
@@ -113,6 +161,8 @@ bool Renderer::canSee(const DrawState& state, const Rect& local) const {
 }
 
 void Renderer::draw(const Quad& quad) {
+    if (m_tracking && m_pass.target.framebuffer == 0) cover(quad.vertices);
+    if (m_measuring) return;
     if (quad.texture != m_texture || m_vertices.size() == kMostQuads * 4) flush();
     m_texture = quad.texture;
     m_vertices.insert(m_vertices.end(), quad.vertices.begin(), quad.vertices.end());
@@ -120,6 +170,8 @@ void Renderer::draw(const Quad& quad) {
 
 void Renderer::drawWith(Program& program, const Quad& quad, unsigned second, const Quad::Corners& secondCoords) {
     if (!program.isUsable()) return;
+    if (m_tracking && m_pass.target.framebuffer == 0) cover(quad.vertices);
+    if (m_measuring) return;
     flush();
     program.use();
     glActiveTexture(GL_TEXTURE1);
@@ -178,6 +230,12 @@ Transform Renderer::snapped(const Transform& toWorld, Vec2 local) const {
 }
 
 void Renderer::runPass(const Pass& pass, const Drawing& content) {
+    if (m_measuring) {
+        const Pass outer = std::exchange(m_pass, pass);
+        content();
+        m_pass = outer;
+        return;
+    }
     flush();
     const Pass outer = std::exchange(m_pass, pass);
     applyPass();

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/Program.h"
@@ -10,10 +11,17 @@
 
 namespace engine {
 
-// Consecutive quads of one GL texture become one draw call, and all small pictures and text share one.
+// Consecutive quads of one GL texture become one draw call, and all small pictures and text share one. Where the
+// surface keeps its pixels, a frame draws again only the area that its changes cover.
 class Renderer {
 public:
     using Drawing = std::function<void()>;
+
+    // What has changed since the last frame: the area that those nodes covered then, and the nodes themselves.
+    struct Changes {
+        Rect before;
+        std::vector<Node*> nodes;
+    };
 
     // Where drawing goes: the area from (0, 0) to `size` fills `viewport`.
     struct Target {
@@ -25,6 +33,7 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int quads = 0;
+        bool whole = true;  // false when the frame drew only where something had changed
     };
 
     static Renderer& instance();
@@ -34,8 +43,9 @@ public:
     // Changes with every context, so that the owner of a GL object can tell whether it still exists.
     static int contextId();
 
-    // Clears the surface and draws `root`, if any, with world space (0, 0) to `visibleSize` filling `viewport`.
-    void drawFrame(Node* root, Rect viewport, Size visibleSize);
+    // Clears the surface and draws `root`, if any, with world space (0, 0) to `visibleSize` filling `viewport`. Given
+    // `changes`, it may draw only where they are; without, it draws everything.
+    void drawFrame(Node* root, Rect viewport, Size visibleSize, const Changes* changes = nullptr);
     // Clears `target` to transparent and sends `content` there. May be called in the middle of a frame.
     void drawInto(const Target& target, const Drawing& content);
     const Statistics& lastFrame() const { return m_statistics; }
@@ -54,6 +64,20 @@ public:
 
     // For a node that will look better next time although nothing changes.
     void askForAnotherFrame() { m_wantsAnotherFrame = true; }
+
+    // True while the world space area that nodes cover is being found: that of a whole frame, or, before a frame that
+    // draws only what changed, where the changed nodes are now. Nothing is drawn in the second case.
+    bool tracksAreas() const { return m_tracking; }
+    bool isMeasuring() const { return m_measuring; }
+    // The area that `content` covers on the surface, while areas are tracked.
+    template <class Content>
+    Rect areaOf(const Content& content) {
+        const Rect outside = std::exchange(m_covered, {});
+        content();
+        const Rect inside = m_covered;
+        m_covered = outside.joined(inside);
+        return inside;
+    }
 
     // Shows `content` only inside a rectangle of world space. Clips of both kinds nest.
     void clipToRect(const Rect& world, const Drawing& content);
@@ -78,6 +102,10 @@ private:
     ~Renderer();
 
     Vec2 pixelsPerPoint() const;
+    bool surfaceKeepsPixels();
+    // Where a frame that draws only `changes` must draw, or nothing when it might as well draw everything.
+    std::optional<Rect> changedArea(const Changes& changes, const Pass& frame);
+    void cover(const std::array<Vertex, 4>& vertices);
     void runPass(const Pass& pass, const Drawing& content);
     void applyPass() const;
     static void clear(float alpha);
@@ -94,6 +122,11 @@ private:
     Program m_alphaTestProgram;
     Statistics m_statistics;
     bool m_wantsAnotherFrame = false;
+    bool m_tracking = false;
+    bool m_measuring = false;
+    Rect m_covered;
+    const void* m_surface = nullptr;
+    bool m_keepsPixels = false;
 };
 
 }  // namespace engine

@@ -102,14 +102,14 @@ bool Button::setChildProperty(Node& child, std::string_view name, const Property
     return true;
 }
 
-void Button::drawTree(Renderer& renderer, const DrawState& inherited) {
+DrawState Button::restyled(const DrawState& inherited) const {
     DrawState look = inherited;
     if (m_sinks && state() == Pressed) {
         look.transform = look.transform * Transform::scaling({kPressedScale, kPressedScale}, size().center());
         look.color = look.color * kPressedTint;
     }
     if (m_sinks && state() == Disabled) look.color = look.color * kDisabledTint;
-    Node::drawTree(renderer, look);
+    return look;
 }
 
 Button::State Button::state() const {

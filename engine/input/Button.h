@@ -50,7 +50,7 @@ public:
     bool setChildProperty(Node& child, std::string_view name, const Property& value) override;
 
 protected:
-    void drawTree(Renderer& renderer, const DrawState& inherited) override;
+    DrawState restyled(const DrawState& inherited) const override;
 
 private:
     State state() const;

@@ -7,6 +7,12 @@
 #include "engine/graphics/Renderer.h"
 
 namespace engine {
+namespace {
+
+// Past this many, one more hardly shrinks the frame, and finding where they all are costs more than it saves.
+constexpr std::size_t kMostChangedNodes = 48;
+
+}  // namespace
 
 Director& Director::instance() {
     static Director* const director = new Director;
@@ -87,9 +93,35 @@ void Director::switchScene() {
 }
 
 void Director::draw() {
-    Renderer::instance().drawFrame(m_scene.get(), viewport(), m_visibleSize);
-    // Only now: what a node changes in order to draw itself is no reason for another frame.
-    m_needsDraw = Renderer::instance().wantsAnotherFrame();
+    Renderer& renderer = Renderer::instance();
+    const Renderer::Changes changes = std::exchange(m_changes, {});
+    for (Node* node : changes.nodes) node->m_changed = false;
+    renderer.drawFrame(m_scene.get(), viewport(), m_visibleSize,
+                       std::exchange(m_wholeFrame, false) ? nullptr : &changes);
+    // Only now: what a node changes in order to draw itself is no reason for another frame. But it may be on this one
+    // only in part, as may a picture that will look better next time.
+    m_needsDraw = renderer.wantsAnotherFrame();
+    if (m_needsDraw || !m_changes.nodes.empty()) drawWholeNextFrame();
+}
+
+void Director::noteChange(Node& node) {
+    m_needsDraw = true;
+    if (m_wholeFrame || node.m_changed) return;
+    if (m_changes.nodes.size() == kMostChangedNodes) return drawWholeNextFrame();
+    node.m_changed = true;
+    m_changes.nodes.push_back(&node);
+    m_changes.before = m_changes.before.joined(node.m_drawn);
+}
+
+void Director::forgetChange(Node& node) {
+    auto& nodes = m_changes.nodes;
+    nodes.erase(std::remove(nodes.begin(), nodes.end(), &node), nodes.end());
+}
+
+void Director::drawWholeNextFrame() {
+    m_wholeFrame = true;
+    for (Node* node : m_changes.nodes) node->m_changed = false;
+    m_changes = {};
 }
 
 void Director::pause() {

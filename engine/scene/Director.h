@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/graphics/Renderer.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
@@ -51,7 +52,11 @@ public:
     // Runs the posted work and then, unless paused or stopped, the scheduler.
     void update(float dt);
     bool needsDraw() const { return m_needsDraw && m_animating; }
-    void requestDraw() { m_needsDraw = true; }
+    // A frame that draws everything.
+    void requestDraw() {
+        m_needsDraw = true;
+        m_wholeFrame = true;
+    }
     void draw();
 
     float frameInterval() const { return m_frameInterval; }
@@ -89,6 +94,10 @@ private:
     Director() = default;
 
     bool isRunning() const { return m_animating && !m_paused; }
+    // For Node: the next frame draws at least what `node` covered in the last and what it covers now.
+    void noteChange(Node& node);
+    void forgetChange(Node& node);
+    void drawWholeNextFrame();
     void runPosted();
     void switchScene();
 
@@ -97,11 +106,13 @@ private:
     Handle<Scene> m_scene;
     std::optional<Handle<Scene>> m_nextScene;
     std::vector<Handle<Object>> m_kept;
+    Renderer::Changes m_changes;
 
     Size m_frameSize;
     Size m_visibleSize;
     float m_frameInterval = 1.0f / 60;
     bool m_needsDraw = true;
+    bool m_wholeFrame = true;
     bool m_paused = false;
     bool m_animating = true;
     std::atomic<bool> m_ended{false};

@@ -20,6 +20,7 @@ Node::Node() = default;
 
 Node::~Node() {
     for (const Handle<Node>& child : m_children) child->m_parent = nullptr;
+    if (m_changed) Director::instance().forgetChange(*this);
 }
 
 void Node::addChild(Handle<Node> child) {
@@ -126,11 +127,14 @@ bool Node::isShown() const {
 
 void Node::invalidate() {
     Director& director = Director::instance();
-    if (director.m_needsDraw || !m_inScene) return;
+    if ((director.m_needsDraw && director.m_wholeFrame) || !m_inScene) return;
+    bool inMask = false;
     for (const Node* node = this; node; node = node->m_parent) {
         if (!node->m_visible && !node->m_servesAsMask) return;
+        inMask = inMask || node->m_servesAsMask;
     }
-    director.requestDraw();
+    // What a mask changes shows wherever its owner draws, which is not where the mask is.
+    inMask ? director.requestDraw() : director.noteChange(*this);
 }
 
 void Node::setVisible(bool visible) {
@@ -151,14 +155,42 @@ void Node::setOpacity(int opacity) {
 }
 
 void Node::render(Renderer& renderer, const DrawState& parent) {
-    if (!m_visible || m_tint.a == 0) return;
+    if (!m_visible || m_tint.a == 0) {
+        m_drawn = {};
+        return;
+    }
+    if (!renderer.tracksAreas()) return drawTree(renderer, stateUnder(parent));
+    m_drawn = renderer.areaOf([&] { drawTree(renderer, stateUnder(parent)); });
+}
+
+DrawState Node::stateUnder(const DrawState& parent) const {
     const Transform outer = m_projection ? parent.transform * *m_projection : parent.transform;
-    drawTree(renderer, {outer * toParentTransform(), parent.color * m_tint});
+    return restyled({outer * toParentTransform(), parent.color * m_tint});
+}
+
+std::optional<DrawState> Node::parentStateInScene() const {
+    std::vector<const Node*> above;
+    for (const Node* node = m_parent; node; node = node->m_parent) above.push_back(node);
+    DrawState state;
+    for (auto node = above.rbegin(); node != above.rend(); ++node) {
+        if (!(*node)->m_visible || (*node)->m_tint.a == 0) return std::nullopt;
+        state = (*node)->stateUnder(state);
+    }
+    return state;
+}
+
+Rect Node::measureInScene(Renderer& renderer) {
+    const std::optional<DrawState> parent = m_inScene ? parentStateInScene() : std::nullopt;
+    if (!parent) return {};
+    render(renderer, *parent);
+    // Until the next whole frame, what is above holds at least this.
+    for (Node* node = m_parent; node; node = node->m_parent) node->m_drawn = node->m_drawn.joined(m_drawn);
+    return m_drawn;
 }
 
 void Node::renderAs(Renderer& renderer, const DrawState& own) {
     m_servesAsMask = true;
-    drawTree(renderer, own);
+    drawTree(renderer, restyled(own));
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& state) {

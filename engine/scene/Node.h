@@ -137,6 +137,8 @@ public:
     void render(Renderer& renderer, const DrawState& parent);
     // The same for use as a mask: visible or not, and with `own` in the place of its transform and tint.
     void renderAs(Renderer& renderer, const DrawState& own);
+    // For the renderer, while it measures: the area that the node and all below it cover where they are now.
+    Rect measureInScene(Renderer& renderer);
 
     // ---- Time. Actions, timelines and update() run only while the node is in the scene.
 
@@ -192,8 +194,10 @@ protected:
 
     // The node's own picture; `state` leads from its own space to world space.
     virtual void draw(Renderer&, const DrawState&) {}
-    // Children of negative z order, draw(), then the other children. Override it to clip or restyle them all.
+    // Children of negative z order, draw(), then the other children. Override it to clip them all.
     virtual void drawTree(Renderer& renderer, const DrawState& state);
+    // What the node and its children are drawn with, from what it inherits.
+    virtual DrawState restyled(const DrawState& inherited) const { return inherited; }
     // Call this when the picture has changed: a frame in which nothing has is not drawn.
     void invalidate();
 
@@ -220,6 +224,9 @@ private:
     template <class T>
     void changePlace(T& field, T value);
     void startAnimating();
+    DrawState stateUnder(const DrawState& parent) const;
+    // What render() is given in the scene as it is now; none when something above hides the node.
+    std::optional<DrawState> parentStateInScene() const;
     // Steps the timeline and the actions; false when nothing is left to step.
     bool animate(float dt);
 
@@ -242,6 +249,7 @@ private:
     std::optional<Relative> m_relativeSize;
     std::optional<Size> m_fit;
     Color m_tint;
+    Rect m_drawn;  // in world space, with all below it, as last drawn or measured
 
     int m_zOrder = 0;
     unsigned long long m_arrival = 0;
@@ -254,6 +262,7 @@ private:
     bool m_followingParent = false;
     bool m_visible = true;
     bool m_servesAsMask = false;
+    bool m_changed = false;  // since the last frame
     bool m_inScene = false;
     bool m_enterFinished = false;
     bool m_paused = false;

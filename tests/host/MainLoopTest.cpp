@@ -44,7 +44,7 @@ public:
 private:
     void update(float dt) override { seconds += dt; }
     void draw(engine::Renderer& renderer, const engine::DrawState& state) override {
-        ++draws;
+        if (!renderer.isMeasuring()) ++draws;
         ColorLayer::draw(renderer, state);
     }
     void note(const std::string& what, const Touch& touch) {

@@ -69,6 +69,8 @@ public:
     // Draws only if something changed, as the desktop's loop does, and says whether it did.
     bool drawIfNeeded() { return phone().draw(false); }
     Picture capture();
+    // What the surface holds now, without drawing.
+    Picture shown() const { return m_gl.capture(); }
     // For many points, capture() once.
     Pixel pixelAt(engine::Vec2 point);
     void savePng(const std::filesystem::path& file) { capture().savePng(file); }

@@ -263,7 +263,15 @@ void RandomPlayer::stutter() {
 
 void RandomPlayer::draw() {
     m_journal.note("draw");
-    m_game.drawIfNeeded();
+    // A frame may draw only where something changed; what it leaves must be what a whole frame draws. Text that is
+    // still coming to rest is drawn sharper in the next frame, so such a frame is not compared.
+    if (!m_game.drawIfNeeded() || Director::instance().needsDraw()) return;
+    const Picture shown = m_game.shown();
+    if (!(shown == m_game.capture())) {
+        shown.savePng("partial-frame.png");
+        m_game.savePng("whole-frame.png");
+        throw std::runtime_error("a frame that drew only its changes differs from a whole frame");
+    }
 }
 
 void RandomPlayer::wait() {
