@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include "engine/graphics/TextLayout.h"
+
 namespace engine {
 namespace {
 
@@ -8,6 +10,7 @@ std::unique_ptr<Application> g_application;
 }  // namespace
 
 bool Application::run(std::unique_ptr<Application> application) {
+    TextLayout::prepareFonts();  // meanwhile the game opens its database
     g_application = std::move(application);
     return g_application->onLaunch();
 }

@@ -67,6 +67,10 @@ void reorderChannels(Bitmap& bitmap) {
 
 }  // namespace
 
+void TextLayout::prepareFonts() {
+    sharedContext();
+}
+
 void TextLayout::setLanguage(const char* tag) {
     PangoLanguage* language = pango_language_from_string(tag);
     if (language != pango_context_get_language(sharedContext())) pango_context_set_language(sharedContext(), language);
