@@ -9,6 +9,7 @@
 #include "Classes/BrushCore/Runtime/Saturating.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
 #include "Classes/BrushCore/Runtime/VQUtil.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/Tables/VQGameConfigTable.h"
 #include "libKelSDK/core/KelEventManager.h"
 #include "libKelSDK/core/KelSDKUtil.h"
@@ -110,6 +111,7 @@ bool VQRewardedVideoLogic::IsReachTodayMaxShowTimes() const {
 void VQRewardedVideoLogic::UpdateTodayShowRewardedVideoTimes() {
     const std::string today = GenerateDateStrByTime(VQGetCurrentSeconds());
     if (Player().GetShowRewardedVideoDate() == today) return;
+    const VQDBBatch batch;  // a new day and its count of nought are saved together
     Player().SetShowRewardedVideoDate(today);
     Player().ResetShowRewardedVideoTimes();
 }

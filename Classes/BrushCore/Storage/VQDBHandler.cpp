@@ -164,15 +164,19 @@ bool VQDBHandler::BringBack(const std::string& path, const std::string& passphra
     return true;
 }
 
+// In one transaction, so that a new database costs one commit rather than one for each table.
 int VQDBHandler::CreateTableIfNeeded() const {
-    for (const auto& [name, columns] : kTables) {
-        KelLog("Check to create table: %s\n", name);
-        const std::string sql = FormatStr("CREATE TABLE IF NOT EXISTS %s(%s)", name, columns);
-        const int code = sqlite3_exec(m_connection.get(), sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3* db = m_connection.get();
+    int code = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (auto table = std::begin(kTables); code == SQLITE_OK && table != std::end(kTables); ++table) {
+        KelLog("Check to create table: %s\n", table->name);
+        const std::string sql = FormatStr("CREATE TABLE IF NOT EXISTS %s(%s)", table->name, table->columns);
+        code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
         KelLog("Result: %d\n", code);
-        if (code != SQLITE_OK) return code;
     }
-    return SQLITE_OK;
+    if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code;
 }
 
 int VQDBHandler::PrepareStatements() {
