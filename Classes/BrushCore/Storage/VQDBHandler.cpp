@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "Classes/BrushCore/Player/VQSetting.h"
 #include "Classes/BrushCore/Player/VQUserData.h"
@@ -30,6 +31,15 @@ constexpr struct {
 constexpr int kDamagedKeyStep = 100;
 constexpr const char* kAsideSuffix = ".unreadable-";
 constexpr const char* kJournalSuffix = "-journal";
+
+// Runs `work` between BEGIN and COMMIT, and rolls back if either fails; returns the first code that is not SQLITE_OK.
+int RunInTransaction(sqlite3* db, const std::function<int()>& work) {
+    int code = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = work();
+    if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code;
+}
 
 std::string DatabasePath() {
     return engine::Files::writableFolder() + "data.db";
@@ -167,16 +177,16 @@ bool VQDBHandler::BringBack(const std::string& path, const std::string& passphra
 // In one transaction, so that a new database costs one commit rather than one for each table.
 int VQDBHandler::CreateTableIfNeeded() const {
     sqlite3* db = m_connection.get();
-    int code = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (auto table = std::begin(kTables); code == SQLITE_OK && table != std::end(kTables); ++table) {
-        KelLog("Check to create table: %s\n", table->name);
-        const std::string sql = FormatStr("CREATE TABLE IF NOT EXISTS %s(%s)", table->name, table->columns);
-        code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-        KelLog("Result: %d\n", code);
-    }
-    if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return code;
+    return RunInTransaction(db, [db] {
+        for (const auto& [name, columns] : kTables) {
+            KelLog("Check to create table: %s\n", name);
+            const std::string sql = FormatStr("CREATE TABLE IF NOT EXISTS %s(%s)", name, columns);
+            const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+            KelLog("Result: %d\n", code);
+            if (code != SQLITE_OK) return code;
+        }
+        return SQLITE_OK;
+    });
 }
 
 int VQDBHandler::PrepareStatements() {
@@ -232,15 +242,15 @@ void VQDBHandler::EndBatch() {
 
 bool VQDBHandler::WritePendingRows() {
     if (m_pendingRows.empty()) return true;
-    sqlite3* db = m_connection.get();
-    const auto run = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
     const auto write = [this](const auto& row) { return WriteRow(row.first, row.second); };
-    if (run("BEGIN") && std::all_of(m_pendingRows.begin(), m_pendingRows.end(), write) && run("COMMIT")) {
+    const int code = RunInTransaction(m_connection.get(), [&] {
+        return std::all_of(m_pendingRows.begin(), m_pendingRows.end(), write) ? SQLITE_OK : SQLITE_ERROR;
+    });
+    if (code == SQLITE_OK) {
         m_pendingRows.clear();
         return true;
     }
-    KelLog("Failed to update user data: %s", sqlite3_errmsg(db));
-    run("ROLLBACK");
+    KelLog("Failed to update user data: %s", sqlite3_errstr(code));  // after the rollback, errmsg would say none
     return false;
 }
 

@@ -3,12 +3,16 @@
 #include <cstring>
 #include <random>
 
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include "Classes/BrushCore/Storage/CipherVfs.h"
+#include "Classes/BrushCore/Storage/JsonFields.h"
 #include "Classes/BrushCore/Storage/VQDBBatch.h"
+#include "Classes/Logic/VQRewardedVideoLogic.h"
 #include "tests/Classes/BrushCore/Storage/DatabaseFixture.h"
+#include "tests/support/Game.h"
 
 namespace {
 
@@ -235,6 +239,37 @@ TEST_F(DatabaseCrash, RekeyAddsAndRemovesTheCipher) {
     ASSERT_EQ(Rekey(kKey, ""), SQLITE_OK);
     EXPECT_EQ(Bytes().find("SQLite format 3"), 0);
     EXPECT_TRUE(Read("") == Value(0));
+}
+
+// Otherwise a new day could be kept with the day before's count, and the player would see fewer videos.
+TEST_F(DatabaseCrash, ANewDayOfVideosIsSavedWithItsCountOfNoughtOrNotAtAll) {
+    test::Game game;
+    VQUserData& profile = game.profile();
+    const auto stored = [] {
+        VQDBHandler& database = *VQDBHandler::GetInstance();
+        EXPECT_TRUE(database.QueryData(VQ_DBDATA_USER_DATA));
+        const auto saved = VQUserData::Create();
+        EXPECT_TRUE(saved->Parse(ParseJson(*database.GetData(VQ_DBDATA_USER_DATA))));
+        return std::pair(saved->GetShowRewardedVideoDate(), saved->GetShowRewardedVideoTimes());
+    };
+    const std::pair<std::string, int> yesterday("2000-01-01", 1);
+    int nth = 1;
+    for (;; ++nth) {
+        SCOPED_TRACE(nth);
+        profile.SetShowRewardedVideoDate(yesterday.first);
+        profile.ResetShowRewardedVideoTimes();
+        profile.IncreaseShowRewardedVideoTimes();
+        ASSERT_EQ(stored(), yesterday);
+
+        ArmFault(Fault::Error, nth);
+        game.runtime().GetRewardedVideoLogic()->UpdateTodayShowRewardedVideoTimes();
+        const bool struck = DisarmFault();
+        const std::pair today(profile.GetShowRewardedVideoDate(), 0);
+        EXPECT_THAT(stored(), testing::AnyOf(yesterday, today));
+        if (!struck) break;
+    }
+    EXPECT_GT(nth, 1);
+    EXPECT_EQ(stored(), std::pair(profile.GetShowRewardedVideoDate(), 0));
 }
 
 }  // namespace
