@@ -1,6 +1,9 @@
 #include "engine/graphics/Program.h"
 
+#include <utility>
+
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include "engine/base/Log.h"
 #include "engine/graphics/Renderer.h"
@@ -10,6 +13,9 @@ namespace engine {
 namespace {
 
 constexpr char kVertexPreamble[] = "uniform mat4 u_matrix;\n#line 1\n";
+
+// The compiler holds megabytes once it has run, and setting it up again costs each next program milliseconds.
+bool g_compilerInUse = false;
 
 // True when `status` of a shader or program is good; otherwise its log is reported.
 template <class GetStatus, class GetLog>
@@ -68,8 +74,15 @@ bool Program::link() {
     glLinkProgram(m_name);
     m_linked = check(m_name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
     m_matrixUniform = uniform("u_matrix");
-    glReleaseShaderCompiler();  // it holds megabytes, and programs are few
+    g_compilerInUse = true;
     return m_linked;
+}
+
+void Program::releaseCompiler() {
+    if (!std::exchange(g_compilerInUse, false)) return;
+    glReleaseShaderCompiler();
+    // What it gave back lies between blocks still in use, so the heap would not shrink by itself.
+    malloc_trim(0);
 }
 
 bool Program::isUsable() const {

@@ -21,6 +21,8 @@ public:
     bool compileFiles(const std::string& vertexFile, const std::string& fragmentFile);
     void bindAttribute(const char* name, Attribute index);
     bool link();
+    // Frees the shader compiler if it has run since the last call.
+    static void releaseCompiler();
 
     // Linked, and in the present context.
     bool isUsable() const;

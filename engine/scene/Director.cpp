@@ -72,6 +72,8 @@ void Director::runScene(Handle<Scene> scene) {
 }
 
 void Director::update(float dt) {
+    // Only after the frame that built programs has been shown, so that they all share one set-up of the compiler.
+    Program::releaseCompiler();
     runPosted();
     if (m_nextScene) switchScene();
     if (isRunning()) m_scheduler.step(dt);
