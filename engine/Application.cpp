@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/graphics/TextLayout.h"
+#include "engine/platform/Audio.h"
 
 namespace engine {
 namespace {
@@ -10,7 +11,8 @@ std::unique_ptr<Application> g_application;
 }  // namespace
 
 bool Application::run(std::unique_ptr<Application> application) {
-    TextLayout::prepareFonts();  // meanwhile the game opens its database
+    TextLayout::prepareFonts();       // meanwhile the game opens its database
+    Audio::instance().deferDevice();  // until the first frame has been drawn
     g_application = std::move(application);
     return g_application->onLaunch();
 }

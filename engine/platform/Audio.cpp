@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/Mixer.h"
 #include "engine/platform/Worker.h"
@@ -12,7 +14,7 @@ namespace engine {
 struct Audio::State {
     // Queues `job` for the mixer, opening the device first when it is closed.
     void withMixer(std::function<void(Mixer&)> job) {
-        worker.add([this, job = std::move(job)] {
+        add([this, job = std::move(job)] {
             if (!mixer) mixer.emplace();
             mixer->setVolumes(effectsVolume, musicVolume);
             job(*mixer);
@@ -21,9 +23,22 @@ struct Audio::State {
 
     // Queues `job` for the mixer; with the device closed there is nothing for it to do.
     void withOpenMixer(std::function<void(Mixer&)> job) {
-        worker.add([this, job = std::move(job)] {
+        add([this, job = std::move(job)] {
             if (mixer) job(*mixer);
         });
+    }
+
+    void add(std::function<void()> job) {
+        const std::lock_guard lock(deferredMutex);
+        if (deferred) return deferredJobs.push_back(std::move(job));
+        worker.add(std::move(job));
+    }
+
+    void allowDevice() {
+        const std::lock_guard lock(deferredMutex);
+        if (!std::exchange(deferred, false)) return;
+        for (auto& job : deferredJobs) worker.add(std::move(job));
+        deferredJobs.clear();
     }
 
     void setVolume(std::atomic<float>& volume, float value) {
@@ -53,6 +68,10 @@ struct Audio::State {
     MusicState musicState = MusicState::Stopped;
     std::string musicFile;
     std::function<void(const std::string&)> observer;
+
+    std::mutex deferredMutex;  // guards the next two
+    bool deferred = false;
+    std::vector<std::function<void()>> deferredJobs;
 
     std::optional<Mixer> mixer;  // the worker's alone
     Worker worker;
@@ -134,8 +153,18 @@ std::string Audio::musicFile() const {
 }
 
 void Audio::end() {
+    allowDevice();
     stopMusic();
     m_state->worker.add([&mixer = m_state->mixer] { mixer.reset(); });
+}
+
+void Audio::deferDevice() {
+    const std::lock_guard lock(m_state->deferredMutex);
+    m_state->deferred = true;
+}
+
+void Audio::allowDevice() {
+    m_state->allowDevice();
 }
 
 void Audio::observe(std::function<void(const std::string&)> observer) {
@@ -144,6 +173,7 @@ void Audio::observe(std::function<void(const std::string&)> observer) {
 }
 
 void Audio::waitUntilIdle() {
+    allowDevice();
     m_state->worker.waitUntilIdle();
 }
 

@@ -36,6 +36,11 @@ public:
     // Closes the device and forgets what was loaded. The next sound opens it again.
     void end();
 
+    // Until allowDevice(), sounds wait, and neither the device nor the mixer's library is opened: so that a start
+    // need not wait for them. end() and waitUntilIdle() allow it too.
+    void deferDevice();
+    void allowDevice();
+
     // `observer` is told the file of every effect and track as it is asked for, on the caller's thread.
     void observe(std::function<void(const std::string& file)> observer);
     // Returns when everything asked for so far has reached the device.

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// For one thread. Without a sound device it does nothing.
+// For one thread. Without a sound device, or without the mixer library, it does nothing.
 class Mixer {
 public:
     Mixer();
@@ -27,11 +27,14 @@ public:
     void setVolumes(float effects, float music);
 
 private:
+    static void freeEffect(Mix_Chunk* effect);
+    static void freeMusic(Mix_Music* music);
+
     using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
     bool m_open = false;
     std::map<std::string, Effect> m_effects;
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> m_music{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> m_music{nullptr, freeMusic};
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/Audio.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,7 @@ void Director::draw() {
     // only in part, as may a picture that will look better next time.
     m_needsDraw = renderer.wantsAnotherFrame();
     if (m_needsDraw || !m_changes.nodes.empty()) drawWholeNextFrame();
+    Audio::instance().allowDevice();
 }
 
 void Director::noteChange(Node& node) {
