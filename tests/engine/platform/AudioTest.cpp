@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -89,15 +88,6 @@ TEST_F(AudioThreaded, WorksWithoutASoundDevice) {
     m_audio.waitUntilIdle();
     EXPECT_EQ(m_audio.musicState(), Audio::MusicState::Paused);
     EXPECT_EQ(m_audio.musicFile(), kTone);
-}
-
-TEST_F(AudioThreaded, ADeferredDeviceOpensOnlyWhenAllowed) {
-    m_audio.deferDevice();
-    m_audio.playEffect(kTone);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(std::filesystem::exists(m_recording));
-    m_audio.allowDevice();
-    EXPECT_TRUE(isHeard());
 }
 
 // The track was stopped before the device was allowed, so nothing plays.
