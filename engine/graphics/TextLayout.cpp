@@ -1,6 +1,8 @@
 #include "engine/graphics/TextLayout.h"
 
 #include <cmath>
+#include <future>
+#include <utility>
 
 #include <pango/pangocairo.h>
 
@@ -16,9 +18,12 @@ std::unique_ptr<T, void (*)(T*)> own(T* object, void (*destroy)(T*)) {
     return {object, destroy};
 }
 
-// Without hinting, so that a text has the same shape at every scale.
+// Without hinting, so that a text has the same shape at every scale. The font map is the context's own, so that the
+// context may be made on one thread and then used on another.
 PangoContext* createContext() {
-    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    PangoFontMap* fonts = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(fonts);
+    g_object_unref(fonts);
     const auto options = own(cairo_font_options_create(), cairo_font_options_destroy);
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -28,17 +33,47 @@ PangoContext* createContext() {
     return context;
 }
 
-PangoContext* sharedContext() {
-    static PangoContext* const context = createContext();
-    return context;
-}
-
 void applyFont(PangoLayout* layout, const TextStyle& style) {
     const auto font = own(pango_font_description_new(), pango_font_description_free);
     pango_font_description_set_family(font.get(), (style.font + kFallbackFonts).c_str());
     pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style.weight));
     pango_font_description_set_absolute_size(font.get(), kLayoutSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
+}
+
+// The library finds the fonts of a face and weight when it first lays out text in them, a few milliseconds each. These
+// are the text face in its three named weights and the display face in bold, which most texts use.
+PangoContext* createWarmContext() {
+    constexpr std::pair<const char*, int> kFaces[] = {
+        {"Lato", 400}, {"Lato", 700}, {"Lato", 900}, {"Roboto Slab", 700}};
+    PangoContext* context = createContext();
+    for (const auto& [font, weight] : kFaces) {
+        TextStyle style;
+        style.font = font;
+        style.weight = weight;
+        const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_layout_new(context), g_object_unref);
+        applyFont(layout.get(), style);
+        pango_layout_set_text(layout.get(), "Aa 0123456789", -1);
+        pango_layout_get_extents(layout.get(), nullptr, nullptr);
+    }
+    return context;
+}
+
+// Made on a thread of its own when the fonts are prepared, and from its hand-over on used by the caller's thread alone.
+struct SharedContext {
+    std::future<PangoContext*> prepared;
+    PangoContext* context = nullptr;
+};
+
+SharedContext& shared() {
+    static SharedContext shared;
+    return shared;
+}
+
+PangoContext* sharedContext() {
+    SharedContext& fonts = shared();
+    if (!fonts.context) fonts.context = fonts.prepared.valid() ? fonts.prepared.get() : createContext();
+    return fonts.context;
 }
 
 void applySpacing(PangoLayout* layout, const TextStyle& style, float unitsPerPoint) {
@@ -68,7 +103,8 @@ void reorderChannels(Bitmap& bitmap) {
 }  // namespace
 
 void TextLayout::prepareFonts() {
-    sharedContext();
+    SharedContext& fonts = shared();
+    if (!fonts.context && !fonts.prepared.valid()) fonts.prepared = std::async(std::launch::async, createWarmContext);
 }
 
 void TextLayout::setLanguage(const char* tag) {

@@ -14,8 +14,8 @@ public:
     // A tag such as "ja" or "zh-cn", for the texts laid out from now on: these languages share characters but not
     // their shapes.
     static void setLanguage(const char* tag);
-    // Has the font library read its configuration, which it does on a thread of its own, while the caller goes on.
-    // The first text waits for it otherwise.
+    // Has the font library read its configuration and find the usual fonts on a thread of its own, while the caller
+    // goes on. The first texts wait for it otherwise. Before any text, on the thread that lays texts out.
     static void prepareFonts();
     // Whether its first letter is of a script that runs from right to left.
     static bool isRightToLeft(const std::string& text);
