@@ -2,6 +2,7 @@
 
 #include "engine/graphics/BitmapLabel.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/TextLayout.h"
 #include "engine/layout/Property.h"
 #include "tests/engine/graphics/Colors.h"
 #include "tests/support/Canvas.h"
@@ -62,6 +63,17 @@ TEST(TextSize, WrapsChineseAndJapaneseBetweenAnyTwoLetters) {
         EXPECT_LE(label->size().width, 60) << text;
         EXPECT_NEAR(label->size().height / line, 3, 0.05) << "four letters a line: " << text;
     }
+}
+
+// The first texts come while the fonts are still being found on the other thread.
+TEST(TextThreaded, IsLaidOutInTheFontsPreparedMeanwhile) {
+    TextLayout::prepareFonts();
+    TextStyle bold;
+    bold.weight = 700;
+    const Size regularLine = make<Label>(kSentence)->size();
+    const Size boldLine = make<Label>(kSentence, bold)->size();
+    EXPECT_GT(regularLine.width, 200);
+    EXPECT_GT(boldLine.width, regularLine.width);
 }
 
 TEST(TextSize, KeepsFollowingItsParentWhenTheTextChanges) {
