@@ -141,6 +141,17 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, float wr
     m_origin = {-logical.x / units, (logical.y + logical.height) / units};
     m_ink = {m_origin + Vec2{ink.x / units, -(ink.y + ink.height) / units}, {ink.width / units, ink.height / units}};
     m_baseline = m_origin.y - pango_layout_get_baseline(layout) / units;
+    m_serial = pango_context_get_serial(sharedContext());
+}
+
+bool TextLayout::isCurrent() const {
+    return m_serial == pango_context_get_serial(sharedContext());
+}
+
+TextLayout TextLayout::restyled(const TextStyle& style) const {
+    TextLayout layout = *this;
+    layout.m_style = style;
+    return layout;
 }
 
 Rect TextLayout::paintedArea(float scale) const {

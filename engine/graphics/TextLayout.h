@@ -23,6 +23,11 @@ public:
     // A `wrapWidth` of 0 breaks lines only where the text does.
     TextLayout(const std::string& text, const TextStyle& style, float wrapWidth);
 
+    // Whether a text laid out now would have the same shapes, which it has not once the language has changed.
+    bool isCurrent() const;
+    // The same shapes, painted in the fill, outline and shadow of `style`. Its other fields must be the same.
+    TextLayout restyled(const TextStyle& style) const;
+
     Size size() const { return m_size; }
     // Holds all that paint() touches. Its edges and the first baseline lie on whole pixels at `scale`.
     Rect paintedArea(float scale) const;
@@ -35,6 +40,7 @@ private:
     Vec2 m_origin;  // the library's own, from which its y runs down
     Rect m_ink;
     float m_baseline = 0;
+    unsigned m_serial = 0;  // the state of the library's settings
 };
 
 }  // namespace engine

@@ -126,6 +126,23 @@ TEST_F(Text, ShapesOtherScripts) {
     }
 }
 
+TEST_F(Text, IsPaintedInTheLanguageOfWhenItIsPainted) {
+    // Chinese and Japanese draw this character differently.
+    TextLayout::setLanguage("zh-cn");
+    const auto label = centered("直", 100);
+    TextLayout::setLanguage("ja");
+    const Picture japanese = draw();
+
+    TextLayout::setLanguage("zh-cn");
+    label->setProperty("fill", Property("#fffffe"));  // painted anew, in the same size
+    const Picture chinese = draw();
+    int differing = 0;
+    for (int y = 0; y < japanese.height(); ++y) {
+        for (int x = 0; x < japanese.width(); ++x) differing += japanese.at(x, y) != chinese.at(x, y);
+    }
+    EXPECT_GT(differing, 200);
+}
+
 TEST_F(Text, BecomesSharpOnceItsScaleRests) {
     const auto label = centered("Klondike", 40);
     const Picture sharp = draw();
