@@ -1,6 +1,7 @@
 #include "Classes/VQApplication.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/Audio/VQAudioManager.h"
 #include "Classes/BrushCore/Player/VQSetting.h"
@@ -88,6 +89,18 @@ bool VQApplication::onLaunch() {
     VQCCBDialog::Initialize();
     director.runScene(GameScene::scene());
     return true;
+}
+
+// The text face in its three weights and the display face in bold, as the layouts' styles name them.
+std::vector<engine::TextStyle> VQApplication::usualTextStyles() const {
+    constexpr std::pair<const char*, int> kFaces[] = {
+        {"Lato", 400}, {"Lato", 700}, {"Lato", 900}, {"Roboto Slab", 700}};
+    std::vector<engine::TextStyle> usual;
+    for (const auto& [font, weight] : kFaces) {
+        usual.emplace_back().font = font;
+        usual.back().weight = weight;
+    }
+    return usual;
 }
 
 void VQApplication::onEnterBackground() {

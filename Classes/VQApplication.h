@@ -11,4 +11,5 @@ public:
     void onEnterBackground() override;
     void onEnterForeground() override;
     void onTerminate() override;
+    std::vector<engine::TextStyle> usualTextStyles() const override;
 };

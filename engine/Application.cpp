@@ -11,8 +11,8 @@ std::unique_ptr<Application> g_application;
 }  // namespace
 
 bool Application::run(std::unique_ptr<Application> application) {
-    TextLayout::prepareFonts();       // meanwhile the game opens its database
-    Audio::instance().deferDevice();  // until the first frame has been drawn
+    TextLayout::prepareFonts(application->usualTextStyles());  // meanwhile the game opens its database
+    Audio::instance().deferDevice();                           // until the first frame has been drawn
     g_application = std::move(application);
     return g_application->onLaunch();
 }

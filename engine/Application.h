@@ -2,6 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "engine/graphics/TextStyle.h"
 
 namespace engine {
 
@@ -15,6 +18,8 @@ public:
     static Application* current();
 
     virtual bool onLaunch() = 0;
+    // The styles of most of its texts, whose fonts are found while it launches.
+    virtual std::vector<TextStyle> usualTextStyles() const { return {}; }
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
     // The process is about to end in an orderly way. A phone may end it without this.

@@ -41,16 +41,10 @@ void applyFont(PangoLayout* layout, const TextStyle& style) {
     pango_layout_set_font_description(layout, font.get());
 }
 
-// The library finds the fonts of a face and weight when it first lays out text in them, a few milliseconds each. These
-// are the text face in its three named weights and the display face in bold, which most texts use.
-PangoContext* createWarmContext() {
-    constexpr std::pair<const char*, int> kFaces[] = {
-        {"Lato", 400}, {"Lato", 700}, {"Lato", 900}, {"Roboto Slab", 700}};
+// The library finds the fonts of a face and weight when it first lays out text in them, a few milliseconds each.
+PangoContext* createWarmContext(const std::vector<TextStyle>& usual) {
     PangoContext* context = createContext();
-    for (const auto& [font, weight] : kFaces) {
-        TextStyle style;
-        style.font = font;
-        style.weight = weight;
+    for (const TextStyle& style : usual) {
         const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_layout_new(context), g_object_unref);
         applyFont(layout.get(), style);
         pango_layout_set_text(layout.get(), "Aa 0123456789", -1);
@@ -102,9 +96,10 @@ void reorderChannels(Bitmap& bitmap) {
 
 }  // namespace
 
-void TextLayout::prepareFonts() {
+void TextLayout::prepareFonts(std::vector<TextStyle> usual) {
     SharedContext& fonts = shared();
-    if (!fonts.context && !fonts.prepared.valid()) fonts.prepared = std::async(std::launch::async, createWarmContext);
+    if (fonts.context || fonts.prepared.valid()) return;
+    fonts.prepared = std::async(std::launch::async, [usual = std::move(usual)] { return createWarmContext(usual); });
 }
 
 void TextLayout::setLanguage(const char* tag) {

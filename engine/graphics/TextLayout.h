@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/TextStyle.h"
@@ -14,9 +15,10 @@ public:
     // A tag such as "ja" or "zh-cn", for the texts laid out from now on: these languages share characters but not
     // their shapes.
     static void setLanguage(const char* tag);
-    // Has the font library read its configuration and find the usual fonts on a thread of its own, while the caller
-    // goes on. The first texts wait for it otherwise. Before any text, on the thread that lays texts out.
-    static void prepareFonts();
+    // Has the font library read its configuration and find the fonts of the `usual` styles on a thread of its own,
+    // while the caller goes on. The first texts wait for it otherwise. Before any text, on the thread that lays texts
+    // out.
+    static void prepareFonts(std::vector<TextStyle> usual);
     // Whether its first letter is of a script that runs from right to left.
     static bool isRightToLeft(const std::string& text);
 

@@ -67,9 +67,9 @@ TEST(TextSize, WrapsChineseAndJapaneseBetweenAnyTwoLetters) {
 
 // The first texts come while the fonts are still being found on the other thread.
 TEST(TextThreaded, IsLaidOutInTheFontsPreparedMeanwhile) {
-    TextLayout::prepareFonts();
     TextStyle bold;
     bold.weight = 700;
+    TextLayout::prepareFonts({TextStyle(), bold});
     const Size regularLine = make<Label>(kSentence)->size();
     const Size boldLine = make<Label>(kSentence, bold)->size();
     EXPECT_GT(regularLine.width, 200);
