@@ -7,6 +7,7 @@
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/View/Framework/VQCCBDialog.h"
 #include "Classes/View/Framework/VQViewDef.h"
@@ -107,6 +108,8 @@ bool VQViewManager::IsLoadingOver() const {
 
 void VQViewManager::TryStartGame() {
     if (m_started) return;
+    // The first screen, its popups and the opening ad each save the profile: one commit for all of them.
+    const VQDBBatch batch;
     VQGameRuntime& runtime = *VQGameRuntime::GetInstance();
     runtime.BeforEnterGame();
     CopyValuesFromProfile();
