@@ -4,7 +4,11 @@
 #include "Classes/BrushCore/Storage/VQDBHandler.h"
 
 bool DBStore::Store(JsonStreaming* object) {
-    return VQDBHandler::GetInstance()->UpdateData(m_key, object->toJSONStream());
+    return StoreText(object, object->toJSONStream());
+}
+
+bool DBStore::StoreText(JsonStreaming* /*object*/, const std::string& text) {
+    return VQDBHandler::GetInstance()->UpdateData(m_key, text);
 }
 
 std::string DBStore::Retrive() {
@@ -17,7 +21,11 @@ void DBStore::KeepDamaged(const std::string& text) {
 }
 
 bool UserDataStore::Store(JsonStreaming* object) {
-    return VQDBHandler::GetInstance()->UpdateUserProfileById(m_userId, object->toJSONStream());
+    return StoreText(object, object->toJSONStream());
+}
+
+bool UserDataStore::StoreText(JsonStreaming* /*object*/, const std::string& text) {
+    return VQDBHandler::GetInstance()->UpdateUserProfileById(m_userId, text);
 }
 
 std::string UserDataStore::Retrive() {
