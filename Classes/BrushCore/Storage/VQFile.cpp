@@ -136,13 +136,14 @@ bool VQReplaceFile(const std::string& path, const std::function<bool(VQIFile&)>&
     return false;
 }
 
-bool VQReplaceFile(const std::string& path, const std::string& bytes) {
+bool VQReplaceFile(const std::string& path, const std::string& bytes, VQSurvives survives) {
     const auto length = static_cast<unsigned>(bytes.size());
-    return VQReplaceFile(path, [&](VQIFile& file) { return file.Write(bytes.data(), length) == length; });
+    return VQReplaceFile(
+        path, [&](VQIFile& file) { return file.Write(bytes.data(), length) == length; }, survives);
 }
 
 bool VQCopyFile(const std::string& source, const std::string& destination) {
     const auto data = engine::Files::read(source);
     if (!data) KelLog("Read file %s failed", source.c_str());
-    return data && VQReplaceFile(destination, *data);
+    return data && VQReplaceFile(destination, *data, VQSurvives::Crash);
 }

@@ -110,7 +110,8 @@ enum class VQSurvives { Crash, PowerCut };
 // false or threw std::runtime_error, or the disk failed.
 bool VQReplaceFile(const std::string& path, const std::function<bool(VQIFile&)>& write,
                    VQSurvives survives = VQSurvives::PowerCut);
-bool VQReplaceFile(const std::string& path, const std::string& bytes);
+bool VQReplaceFile(const std::string& path, const std::string& bytes, VQSurvives survives = VQSurvives::PowerCut);
 
-// Copies one of the game's resources to a path, replacing what is there.
+// Copies one of the game's resources to a path, replacing what is there. Each start copies again, so a copy that a
+// power cut spoiled is replaced before it is read, and the caller does not wait for the disk.
 bool VQCopyFile(const std::string& source, const std::string& destination);
