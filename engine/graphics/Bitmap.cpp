@@ -84,16 +84,21 @@ Bitmap Bitmap::cut(PixelRect area) const {
     return part;
 }
 
-Bitmap Bitmap::withBorder() const {
-    Bitmap framed(width + 2, height + 2);
-    for (int y = 0; y < framed.height; ++y) {
-        const Pixel* from = row(std::clamp(y - 1, 0, height - 1));
-        Pixel* to = framed.row(y);
-        to[0] = from[0];
-        std::copy_n(from, width, to + 1);
-        to[width + 1] = from[width - 1];
+void Bitmap::addBorder() {
+    const int inner = width;
+    pixels.resize(static_cast<std::size_t>(width + 2) * (height + 2));
+    width += 2;
+    height += 2;
+    // From the last row up, each row moves to a later place, past what is yet to move.
+    for (int y = height - 2; y > 0; --y) {
+        const Pixel* from = pixels.data() + static_cast<std::size_t>(y - 1) * inner;
+        Pixel* to = row(y);
+        std::copy_backward(from, from + inner, to + 1 + inner);
+        to[0] = to[1];
+        to[inner + 1] = to[inner];
     }
-    return framed;
+    std::copy_n(row(1), width, row(0));
+    std::copy_n(row(height - 2), width, row(height - 1));
 }
 
 void Bitmap::premultiply() {

@@ -35,8 +35,9 @@ struct Bitmap {
 
     // `area` must lie inside.
     Bitmap cut(PixelRect area) const;
-    // One pixel larger all round, the edges repeated, so that filtering never reaches a neighbour in the atlas.
-    Bitmap withBorder() const;
+    // Grows by one pixel all round, the edges repeated, so that filtering never reaches a neighbour in the atlas.
+    // In place, without new memory when its capacity allows. It must not be empty.
+    void addBorder();
     void premultiply();
     void unpremultiply();
 

@@ -69,17 +69,18 @@ void TextureStore::upload(Texture& texture) {
     if (bitmap.pixels.empty()) bitmap.reset(1, 1);
     const bool small = bitmap.height <= m_side / kHeightShare && bitmap.width + 2 <= m_side &&
                        bitmap.width * bitmap.height <= m_side * m_side / kAreaShare;
-    if (small && uploadShared(texture, bitmap.withBorder())) return;
+    if (small && uploadShared(texture, bitmap)) return;
 
     texture.m_region = {createGlTexture(bitmap.width, bitmap.height, bitmap.pixels.data()), {0, 1}, {1, 0}};
     m_entries.push_back({&texture, {0, 0, bitmap.width, bitmap.height}, false});
 }
 
-bool TextureStore::uploadShared(Texture& texture, const Bitmap& bitmap) {
+bool TextureStore::uploadShared(Texture& texture, Bitmap& bitmap) {
     std::optional<PixelRect> area;
-    while (!(area = m_packer.take(bitmap.width, bitmap.height))) {
+    while (!(area = m_packer.take(bitmap.width + 2, bitmap.height + 2))) {
         if (!evictOldest(true)) return false;
     }
+    bitmap.addBorder();
     if (m_sharedName == 0) m_sharedName = createGlTexture(m_side, m_side, nullptr);
     const auto [x, y, width, height] = *area;
     glBindTexture(GL_TEXTURE_2D, m_sharedName);

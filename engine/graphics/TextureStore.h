@@ -30,7 +30,8 @@ private:
     };
 
     void upload(Texture& texture);
-    bool uploadShared(Texture& texture, const Bitmap& bitmap);
+    // Adds the border to `bitmap` when it finds room for it.
+    bool uploadShared(Texture& texture, Bitmap& bitmap);
     bool isIdle(const Entry& entry) const;
     // Drops the shared, or the separate, texture that has been idle longest. False when none is idle.
     bool evictOldest(bool shared);
