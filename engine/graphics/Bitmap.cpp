@@ -20,7 +20,7 @@ int byteCount(const Bitmap& bitmap) {
 }
 
 template <class Change>
-void changeTranslucent(std::vector<Bitmap::Pixel>& pixels, Change change) {
+void changeTranslucent(decltype(Bitmap::pixels)& pixels, Change change) {
     for (Bitmap::Pixel *p = pixels.data(), *end = p + pixels.size(); p != end; ++p) {
         if (p->a != 255) *p = {change(p->r, p->a), change(p->g, p->a), change(p->b, p->a), p->a};
     }
@@ -58,7 +58,7 @@ bool Bitmap::unpack(const std::string& bytes) {
     if (start == sizeof header && std::max(header.width, header.height) <= kLongestPackedSide) {
         width = header.width;
         height = header.height;
-        pixels.resize(static_cast<std::size_t>(width) * height);
+        pixels.resize(static_cast<std::size_t>(width) * height);  // all written below, or emptied
         const int length = LZ4_decompress_safe(bytes.data() + start, reinterpret_cast<char*>(pixels.data()),
                                                static_cast<int>(bytes.size() - start), byteCount(*this));
         if (length == byteCount(*this)) return true;

@@ -2,14 +2,38 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Leaves what a vector grows by as it was, for memory that is written in full at once.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnfilledAllocator<U>;
+    };
+
+    UnfilledAllocator() = default;
+    template <class U>
+    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+
+    template <class U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
 };
 
 // The top row comes first. Alpha is premultiplied, except in what is read from or written to a PNG.
@@ -43,7 +67,8 @@ struct Bitmap {
 
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
+    // Growing by resize() leaves the new pixels unset, for whoever writes them all.
+    std::vector<Pixel, UnfilledAllocator<Pixel>> pixels;
 };
 
 }  // namespace engine
