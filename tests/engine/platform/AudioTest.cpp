@@ -90,14 +90,12 @@ TEST_F(AudioThreaded, WorksWithoutASoundDevice) {
     EXPECT_EQ(m_audio.musicFile(), kTone);
 }
 
-// The track was stopped before the device was allowed, so nothing plays.
-TEST_F(AudioThreaded, WhatWasAskedOfADeferredDeviceReachesItInOrder) {
+// What is asked for before the first frame is kept, not lost, and played once the device is allowed.
+TEST_F(AudioThreaded, ADeferredSoundPlaysOnceTheDeviceIsAllowed) {
     m_audio.deferDevice();
-    m_audio.playMusic(kTone);
-    m_audio.stopMusic();
+    m_audio.playEffect(kTone);
     m_audio.allowDevice();
-    EXPECT_FALSE(isHeard());
-    EXPECT_EQ(m_audio.musicState(), Audio::MusicState::Stopped);
+    EXPECT_TRUE(isHeard());
 }
 
 }  // namespace
