@@ -8,7 +8,7 @@ void VQUserDataBase::OnDataUpdated() {
     // The text that is compared is the one written: a profile is written out once, not twice.
     const std::string text = toJSONStream();
     std::string digest = KelCrypto::CalcMD5(text);
-    if (digest != m_lastDigest && m_store->StoreText(this, text)) m_lastDigest = std::move(digest);
+    if (digest != m_lastDigest && m_store->StoreText(text)) m_lastDigest = std::move(digest);
 }
 
 void VQUserDataBase::SetStore(IStore* store) {

@@ -3,11 +3,7 @@
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Storage/VQDBHandler.h"
 
-bool DBStore::Store(JsonStreaming* object) {
-    return StoreText(object, object->toJSONStream());
-}
-
-bool DBStore::StoreText(JsonStreaming* /*object*/, const std::string& text) {
+bool DBStore::StoreText(const std::string& text) {
     return VQDBHandler::GetInstance()->UpdateData(m_key, text);
 }
 
@@ -20,11 +16,7 @@ void DBStore::KeepDamaged(const std::string& text) {
     VQDBHandler::GetInstance()->KeepDamagedData(m_key, text);
 }
 
-bool UserDataStore::Store(JsonStreaming* object) {
-    return StoreText(object, object->toJSONStream());
-}
-
-bool UserDataStore::StoreText(JsonStreaming* /*object*/, const std::string& text) {
+bool UserDataStore::StoreText(const std::string& text) {
     return VQDBHandler::GetInstance()->UpdateUserProfileById(m_userId, text);
 }
 

@@ -9,8 +9,7 @@ class DBStore : public IStore {
 public:
     explicit DBStore(VQ_DBDATA_TYPE key) : m_key(key) {}
 
-    bool Store(JsonStreaming* object) override;
-    bool StoreText(JsonStreaming* object, const std::string& text) override;
+    bool StoreText(const std::string& text) override;
     // The row as it was when the database was opened.
     std::string Retrive() override;
     void KeepDamaged(const std::string& text) override;
@@ -24,8 +23,7 @@ class UserDataStore : public IStore {
 public:
     explicit UserDataStore(std::string userId) : m_userId(std::move(userId)) {}
 
-    bool Store(JsonStreaming* object) override;
-    bool StoreText(JsonStreaming* object, const std::string& text) override;
+    bool StoreText(const std::string& text) override;
     // A fresh profile's text for a user without a row.
     std::string Retrive() override;
 

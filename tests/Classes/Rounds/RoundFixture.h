@@ -9,8 +9,8 @@
 #include "tests/support/Rounds.h"
 
 struct RoundStore : IStore {
-    bool Store(JsonStreaming* object) override {
-        text = object->toJSONStream();
+    bool StoreText(const std::string& written) override {
+        text = written;
         ++writes;
         return true;
     }

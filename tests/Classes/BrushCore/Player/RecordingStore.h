@@ -7,9 +7,9 @@
 namespace test {
 
 struct RecordingStore : IStore {
-    bool Store(JsonStreaming* object) override {
+    bool StoreText(const std::string& written) override {
         ++writes;
-        if (works) text = object->toJSONStream();
+        if (works) text = written;
         return works;
     }
     std::string Retrive() override { return text; }
