@@ -4,7 +4,6 @@
 #include <atomic>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "engine/platform/Mixer.h"
 #include "engine/platform/Worker.h"
@@ -14,7 +13,7 @@ namespace engine {
 struct Audio::State {
     // Queues `job` for the mixer, opening the device first when it is closed.
     void withMixer(std::function<void(Mixer&)> job) {
-        add([this, job = std::move(job)] {
+        worker.add([this, job = std::move(job)] {
             if (!mixer) mixer.emplace();
             mixer->setVolumes(effectsVolume, musicVolume);
             job(*mixer);
@@ -23,22 +22,9 @@ struct Audio::State {
 
     // Queues `job` for the mixer; with the device closed there is nothing for it to do.
     void withOpenMixer(std::function<void(Mixer&)> job) {
-        add([this, job = std::move(job)] {
+        worker.add([this, job = std::move(job)] {
             if (mixer) job(*mixer);
         });
-    }
-
-    void add(std::function<void()> job) {
-        const std::lock_guard lock(deferredMutex);
-        if (deferred) return deferredJobs.push_back(std::move(job));
-        worker.add(std::move(job));
-    }
-
-    void allowDevice() {
-        const std::lock_guard lock(deferredMutex);
-        if (!std::exchange(deferred, false)) return;
-        for (auto& job : deferredJobs) worker.add(std::move(job));
-        deferredJobs.clear();
     }
 
     void setVolume(std::atomic<float>& volume, float value) {
@@ -68,10 +54,6 @@ struct Audio::State {
     MusicState musicState = MusicState::Stopped;
     std::string musicFile;
     std::function<void(const std::string&)> observer;
-
-    std::mutex deferredMutex;  // guards the next two
-    bool deferred = false;
-    std::vector<std::function<void()>> deferredJobs;
 
     std::optional<Mixer> mixer;  // the worker's alone
     Worker worker;
@@ -159,12 +141,11 @@ void Audio::end() {
 }
 
 void Audio::deferDevice() {
-    const std::lock_guard lock(m_state->deferredMutex);
-    m_state->deferred = true;
+    m_state->worker.hold();
 }
 
 void Audio::allowDevice() {
-    m_state->allowDevice();
+    m_state->worker.release();
 }
 
 void Audio::observe(std::function<void(const std::string&)> observer) {

@@ -1,10 +1,10 @@
 #include "engine/platform/Mixer.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -20,19 +20,8 @@ constexpr char kLibrary[] = "libSDL2_mixer-2.0.so.0";
 
 // The mixer's library, and the many that it brings, are loaded for the first sound rather than with the game, whose
 // start they would slow by several milliseconds.
-struct Library {
-    template <class Function>
-    void find(Function*& function, const char* name) {
-        function = reinterpret_cast<Function*>(dlsym(handle, name));
-        found = found && function;
-    }
-
-    Library() : handle(dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL)) {
-        found = handle;
-        if (!found) {
-            warn(std::string("no sound, since the mixer cannot be loaded: ") + dlerror());
-            return;
-        }
+struct Library : SharedLibrary {
+    Library() : SharedLibrary(kLibrary) {
         find(OpenAudio, "Mix_OpenAudio");
         find(CloseAudio, "Mix_CloseAudio");
         find(Quit, "Mix_Quit");
@@ -48,11 +37,9 @@ struct Library {
         find(PauseMusic, "Mix_PauseMusic");
         find(ResumeMusic, "Mix_ResumeMusic");
         find(VolumeMusic, "Mix_VolumeMusic");
-        if (!found) warn("no sound, since the mixer lacks a function");
+        if (!complete()) warn("no sound, since the mixer cannot be loaded: " + error());
     }
 
-    void* handle;
-    bool found;
     decltype(&Mix_OpenAudio) OpenAudio;
     decltype(&Mix_CloseAudio) CloseAudio;
     decltype(&Mix_Quit) Quit;
@@ -70,9 +57,9 @@ struct Library {
     decltype(&Mix_VolumeMusic) VolumeMusic;
 };
 
-// Kept loaded: the device's thread may still be inside it as the device closes.
+// Never destroyed, since a mixer may close as the process ends.
 const Library& mix() {
-    static const Library library;
+    static const Library& library = *new Library;
     return library;
 }
 
@@ -87,7 +74,7 @@ void Mixer::freeMusic(Mix_Music* music) {
 }
 
 Mixer::Mixer() {
-    if (!mix().found) return;
+    if (!mix().complete()) return;
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     m_open = mix().OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferSamples) == 0;

@@ -16,8 +16,25 @@ Worker::~Worker() {
 void Worker::add(std::function<void()> job) {
     const std::lock_guard lock(m_mutex);
     m_jobs.push_back(std::move(job));
-    if (!m_thread.joinable()) m_thread = std::thread(&Worker::run, this);
+    startIfDue();
     m_changed.notify_all();
+}
+
+void Worker::hold() {
+    const std::lock_guard lock(m_mutex);
+    m_held = true;
+}
+
+void Worker::release() {
+    const std::lock_guard lock(m_mutex);
+    m_held = false;
+    startIfDue();
+    m_changed.notify_all();
+}
+
+// Making a thread waits while another one loads a library, so none is made for jobs that must wait anyway.
+void Worker::startIfDue() {
+    if (!m_held && !m_jobs.empty() && !m_thread.joinable()) m_thread = std::thread(&Worker::run, this);
 }
 
 void Worker::waitUntilIdle() {
@@ -33,7 +50,7 @@ bool Worker::waitUntilIdle(double seconds) {
 void Worker::run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+        m_changed.wait(lock, [this] { return m_stopping || (!m_held && !m_jobs.empty()); });
         if (m_stopping) return;
         const std::function<void()> job = std::move(m_jobs.front());
         lock.unlock();
