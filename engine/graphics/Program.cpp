@@ -16,6 +16,7 @@ constexpr char kVertexPreamble[] = "uniform mat4 u_matrix;\n#line 1\n";
 
 // The compiler holds megabytes once it has run, and setting it up again costs each next program milliseconds.
 bool g_compilerInUse = false;
+bool g_releaseDue = false;
 
 // True when `status` of a shader or program is good; otherwise its log is reported.
 template <class GetStatus, class GetLog>
@@ -78,8 +79,13 @@ bool Program::link() {
     return m_linked;
 }
 
+void Program::frameDrawn() {
+    g_releaseDue = g_compilerInUse;
+}
+
 void Program::releaseCompiler() {
-    if (!std::exchange(g_compilerInUse, false)) return;
+    if (!std::exchange(g_releaseDue, false)) return;
+    g_compilerInUse = false;
     glReleaseShaderCompiler();
     // What it gave back lies between blocks still in use, so the heap would not shrink by itself.
     malloc_trim(0);

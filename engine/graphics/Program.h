@@ -21,8 +21,10 @@ public:
     bool compileFiles(const std::string& vertexFile, const std::string& fragmentFile);
     void bindAttribute(const char* name, Attribute index);
     bool link();
-    // Frees the shader compiler if it has run since the last call.
+    // Frees the shader compiler if it has run since the last call and a frame has been drawn since, so that all the
+    // programs that one frame builds share one set-up of it.
     static void releaseCompiler();
+    static void frameDrawn();
 
     // Linked, and in the present context.
     bool isUsable() const;

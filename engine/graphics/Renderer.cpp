@@ -94,6 +94,8 @@ void Renderer::contextCreated() {
     ++g_contextId;
     m_surface = nullptr;
     TextureStore::instance().forgetAll();
+    // Every first frame needs it, and the game's start meanwhile waits for its fonts.
+    batchProgram(false);
 }
 
 void Renderer::drawFrame(Node* root, Rect viewport, Size visibleSize, const Changes* changes) {
@@ -278,16 +280,20 @@ void Renderer::flush() {
     m_vertices.clear();
 }
 
+Program& Renderer::batchProgram(bool alphaTest) {
+    Program& program = alphaTest ? m_alphaTestProgram : m_plainProgram;
+    if (program.isUsable()) return program;
+    program.compile(kVertexShader, std::string(alphaTest ? "#define ALPHA_TEST" : "") + kFragmentShader);
+    program.bindAttribute("a_position", Program::kPosition);
+    program.bindAttribute("a_color", Program::kColor);
+    program.bindAttribute("a_texCoord", Program::kTexCoord);
+    program.link();
+    return program;
+}
+
 Program& Renderer::useBatchProgram() {
     const bool alphaTest = m_pass.alphaThreshold >= 0;
-    Program& program = alphaTest ? m_alphaTestProgram : m_plainProgram;
-    if (!program.isUsable()) {
-        program.compile(kVertexShader, std::string(alphaTest ? "#define ALPHA_TEST" : "") + kFragmentShader);
-        program.bindAttribute("a_position", Program::kPosition);
-        program.bindAttribute("a_color", Program::kColor);
-        program.bindAttribute("a_texCoord", Program::kTexCoord);
-        program.link();
-    }
+    Program& program = batchProgram(alphaTest);
     program.use();
     if (alphaTest) glUniform1f(program.uniform("u_threshold"), m_pass.alphaThreshold);
     return program;

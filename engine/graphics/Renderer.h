@@ -110,6 +110,7 @@ private:
     void applyPass() const;
     static void clear(float alpha);
     void flush();
+    Program& batchProgram(bool alphaTest);
     Program& useBatchProgram();
     void submit(Program& program, const Vertex* vertices, std::size_t quads);
 

@@ -73,7 +73,6 @@ void Director::runScene(Handle<Scene> scene) {
 }
 
 void Director::update(float dt) {
-    // Only after the frame that built programs has been shown, so that they all share one set-up of the compiler.
     Program::releaseCompiler();
     runPosted();
     if (m_nextScene) switchScene();
@@ -105,6 +104,7 @@ void Director::draw() {
     // only in part, as may a picture that will look better next time.
     m_needsDraw = renderer.wantsAnotherFrame();
     if (m_needsDraw || !m_changes.nodes.empty()) drawWholeNextFrame();
+    Program::frameDrawn();
     Audio::instance().allowDevice();
 }
 
