@@ -4,6 +4,7 @@
 #include "Classes/BrushCore/Runtime/VQGameEvent.h"
 #include "Classes/VQApplication.h"
 #include "engine/base/Notifications.h"
+#include "engine/jni/Jni.h"
 #include "engine/scene/Director.h"
 
 extern "C" JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
@@ -17,3 +18,12 @@ extern "C" JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativeInit(JNI
     }
     VQGameEvent(VQ_GAME_EVENT_RENDERER_INIT).Dispatch();
 }
+
+namespace {
+
+const engine::jni::Natives kRendererNatives("com/quorvo/engine/Renderer",
+                                            {
+                                                {"nativeInit", "(II)V", Java_com_quorvo_engine_Renderer_nativeInit},
+                                            });
+
+}  // namespace

@@ -1,7 +1,10 @@
 #include "engine/Application.h"
 
+#include <future>
+
 #include "engine/graphics/TextLayout.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/HttpClient.h"
 
 namespace engine {
 namespace {
@@ -9,6 +12,15 @@ namespace {
 std::unique_ptr<Application> g_application;
 
 }  // namespace
+
+// Both threads are made before either loads: making a thread waits while another one loads a library. The first
+// request needs the network's library a few milliseconds in, and the first text the font library soon after.
+void Application::preload() {
+    std::promise<void> made;
+    const std::shared_future<void> fontConfigurationLoaded = TextLayout::loadLibrary(made.get_future().share());
+    HttpClient::instance().preload(fontConfigurationLoaded);
+    made.set_value();
+}
 
 bool Application::run(std::unique_ptr<Application> application) {
     TextLayout::prepareFonts(application->usualTextStyles());  // meanwhile the game opens its database

@@ -12,6 +12,9 @@ class Application {
 public:
     virtual ~Application() = default;
 
+    // Starts loading, on threads of their own, the libraries that the first screen needs but the start does not. Called
+    // as the library loads.
+    static void preload();
     // Keeps `application` for the life of the process and calls its onLaunch(). False when the launch failed.
     static bool run(std::unique_ptr<Application> application);
     // Null before run().

@@ -2,12 +2,60 @@
 
 #include <cmath>
 #include <future>
+#include <mutex>
 #include <utility>
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+
+#include "engine/base/Log.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 namespace {
+
+constexpr char kLibrary[] = "libpangocairo-1.0.so.0";
+constexpr char kConfigurationLibrary[] = "libfontconfig.so.1";
+
+// Every function of the font libraries that is called here. They bring some twenty libraries of their own, whose
+// loading would hold up the game's start by several milliseconds. So the thread that finds the usual fonts loads them.
+// clang-format off
+#define FONT_FUNCTIONS(F) \
+    F(pango_cairo_font_map_new) F(pango_font_map_create_context) F(pango_cairo_context_set_font_options) \
+    F(pango_context_set_round_glyph_positions) F(pango_context_get_serial) F(pango_context_get_language) \
+    F(pango_context_set_language) F(pango_language_from_string) F(pango_font_description_new) \
+    F(pango_font_description_free) F(pango_font_description_set_family) F(pango_font_description_set_weight) \
+    F(pango_font_description_set_absolute_size) F(pango_layout_new) F(pango_layout_set_font_description) \
+    F(pango_layout_set_text) F(pango_layout_get_extents) F(pango_layout_set_line_spacing) \
+    F(pango_layout_set_attributes) F(pango_layout_set_alignment) F(pango_layout_set_width) \
+    F(pango_layout_get_baseline) F(pango_attr_list_new) F(pango_attr_list_unref) F(pango_attr_list_insert) \
+    F(pango_attr_letter_spacing_new) F(pango_cairo_layout_path) F(cairo_font_options_create) \
+    F(cairo_font_options_destroy) F(cairo_font_options_set_antialias) F(cairo_font_options_set_hint_style) \
+    F(cairo_font_options_set_hint_metrics) F(cairo_image_surface_create_for_data) F(cairo_surface_finish) \
+    F(cairo_surface_destroy) F(cairo_create) F(cairo_destroy) F(cairo_set_line_join) F(cairo_set_line_width) \
+    F(cairo_identity_matrix) F(cairo_translate) F(cairo_scale) F(cairo_new_path) F(cairo_set_source_rgba) \
+    F(cairo_stroke_preserve) F(cairo_fill) F(cairo_set_operator) F(g_object_unref) F(g_free) F(g_utf8_validate) \
+    F(g_utf8_make_valid) F(g_utf8_find_next_char) F(g_utf8_get_char) F(g_unichar_isalpha) F(g_unichar_get_script)
+// clang-format on
+
+struct Library : SharedLibrary {
+    Library() : SharedLibrary(kLibrary) {
+#define FIND(name) find(name, #name);
+        FONT_FUNCTIONS(FIND)
+#undef FIND
+        if (!complete()) fail("the font library cannot be loaded: " + error());
+    }
+
+#define DECLARE(name) decltype(&::name) name;
+    FONT_FUNCTIONS(DECLARE)
+#undef DECLARE
+};
+
+// Never destroyed, since texts may still be laid out as the process ends.
+const Library& lib() {
+    static const Library& library = *new Library;
+    return library;
+}
 
 // All text is laid out at this size and scaled, since the library searches for fonts anew for every size.
 constexpr float kLayoutSize = 64;
@@ -21,42 +69,78 @@ std::unique_ptr<T, void (*)(T*)> own(T* object, void (*destroy)(T*)) {
 // Without hinting, so that a text has the same shape at every scale. The font map is the context's own, so that the
 // context may be made on one thread and then used on another.
 PangoContext* createContext() {
-    PangoFontMap* fonts = pango_cairo_font_map_new();
-    PangoContext* context = pango_font_map_create_context(fonts);
-    g_object_unref(fonts);
-    const auto options = own(cairo_font_options_create(), cairo_font_options_destroy);
-    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(context, options.get());
-    pango_context_set_round_glyph_positions(context, FALSE);
+    PangoFontMap* fonts = lib().pango_cairo_font_map_new();
+    PangoContext* context = lib().pango_font_map_create_context(fonts);
+    lib().g_object_unref(fonts);
+    const auto options = own(lib().cairo_font_options_create(), lib().cairo_font_options_destroy);
+    lib().cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    lib().cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    lib().cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    lib().pango_cairo_context_set_font_options(context, options.get());
+    lib().pango_context_set_round_glyph_positions(context, FALSE);
     return context;
 }
 
 void applyFont(PangoLayout* layout, const TextStyle& style) {
-    const auto font = own(pango_font_description_new(), pango_font_description_free);
-    pango_font_description_set_family(font.get(), (style.font + kFallbackFonts).c_str());
-    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style.weight));
-    pango_font_description_set_absolute_size(font.get(), kLayoutSize * PANGO_SCALE);
-    pango_layout_set_font_description(layout, font.get());
+    const auto font = own(lib().pango_font_description_new(), lib().pango_font_description_free);
+    lib().pango_font_description_set_family(font.get(), (style.font + kFallbackFonts).c_str());
+    lib().pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style.weight));
+    lib().pango_font_description_set_absolute_size(font.get(), kLayoutSize * PANGO_SCALE);
+    lib().pango_layout_set_font_description(layout, font.get());
+}
+
+// Reading the font configuration takes a few milliseconds, which may pass while another thread loads a library. Its
+// own library is small, so once it is loaded the others may load theirs.
+void readConfiguration(std::promise<void>& libraryLoaded) {
+    SharedLibrary configuration(kConfigurationLibrary);
+    decltype(&FcInit) init = nullptr;
+    configuration.find(init, "FcInit");
+    libraryLoaded.set_value();
+    if (init) init();
 }
 
 // The library finds the fonts of a face and weight when it first lays out text in them, a few milliseconds each.
 PangoContext* createWarmContext(const std::vector<TextStyle>& usual) {
     PangoContext* context = createContext();
     for (const TextStyle& style : usual) {
-        const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_layout_new(context), g_object_unref);
+        const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(lib().pango_layout_new(context),
+                                                                      lib().g_object_unref);
         applyFont(layout.get(), style);
-        pango_layout_set_text(layout.get(), "Aa 0123456789", -1);
-        pango_layout_get_extents(layout.get(), nullptr, nullptr);
+        lib().pango_layout_set_text(layout.get(), "Aa 0123456789", -1);
+        lib().pango_layout_get_extents(layout.get(), nullptr, nullptr);
     }
     return context;
 }
 
-// Made on a thread of its own when the fonts are prepared, and from its hand-over on used by the caller's thread alone.
+// Made on a thread of its own, which first loads the library and then waits for the usual styles. From its hand-over
+// on, the thread that lays texts out uses it alone.
 struct SharedContext {
+    void start(std::shared_future<void> go = {}) {
+        if (std::exchange(started, true)) return;
+        std::promise<void> configurationLoaded;
+        configured = configurationLoaded.get_future().share();
+        prepared =
+            std::async(std::launch::async, [go = std::move(go), configurationLoaded = std::move(configurationLoaded),
+                                            usual = usual.get_future()]() mutable {
+                if (go.valid()) go.wait();
+                readConfiguration(configurationLoaded);
+                lib();
+                return createWarmContext(usual.get());
+            });
+    }
+
+    void giveUsual(std::vector<TextStyle> styles) {
+        if (!std::exchange(usualGiven, true)) usual.set_value(std::move(styles));
+    }
+
+    std::mutex mutex;  // guards the five below
+    bool started = false;
+    std::shared_future<void> configured;
+    // Destroyed after the promise, which then no longer keeps the thread waiting.
     std::future<PangoContext*> prepared;
-    PangoContext* context = nullptr;
+    std::promise<std::vector<TextStyle>> usual;
+    bool usualGiven = false;
+    PangoContext* context = nullptr;  // the laying-out thread's alone
 };
 
 SharedContext& shared() {
@@ -66,21 +150,26 @@ SharedContext& shared() {
 
 PangoContext* sharedContext() {
     SharedContext& fonts = shared();
-    if (!fonts.context) fonts.context = fonts.prepared.valid() ? fonts.prepared.get() : createContext();
+    if (fonts.context) return fonts.context;
+    const std::lock_guard lock(fonts.mutex);
+    fonts.start();
+    fonts.giveUsual({});
+    fonts.context = fonts.prepared.get();
     return fonts.context;
 }
 
 void applySpacing(PangoLayout* layout, const TextStyle& style, float unitsPerPoint) {
     // Even at 1, since only then does the font's own gap between lines count.
-    pango_layout_set_line_spacing(layout, style.lineSpacing);
+    lib().pango_layout_set_line_spacing(layout, style.lineSpacing);
     if (style.letterSpacing == 0) return;
-    const auto attributes = own(pango_attr_list_new(), pango_attr_list_unref);
-    pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(int(style.letterSpacing * unitsPerPoint)));
-    pango_layout_set_attributes(layout, attributes.get());
+    const auto attributes = own(lib().pango_attr_list_new(), lib().pango_attr_list_unref);
+    lib().pango_attr_list_insert(attributes.get(),
+                                 lib().pango_attr_letter_spacing_new(int(style.letterSpacing * unitsPerPoint)));
+    lib().pango_layout_set_attributes(layout, attributes.get());
 }
 
 void setSource(cairo_t* cairo, Color color) {
-    cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
+    lib().cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
 }
 
 // Cairo keeps a pixel as one native word, alpha in the highest byte.
@@ -96,51 +185,60 @@ void reorderChannels(Bitmap& bitmap) {
 
 }  // namespace
 
+std::shared_future<void> TextLayout::loadLibrary(std::shared_future<void> go) {
+    SharedContext& fonts = shared();
+    const std::lock_guard lock(fonts.mutex);
+    fonts.start(std::move(go));
+    return fonts.configured;
+}
+
 void TextLayout::prepareFonts(std::vector<TextStyle> usual) {
     SharedContext& fonts = shared();
-    if (fonts.context || fonts.prepared.valid()) return;
-    fonts.prepared = std::async(std::launch::async, [usual = std::move(usual)] { return createWarmContext(usual); });
+    const std::lock_guard lock(fonts.mutex);
+    fonts.start();
+    fonts.giveUsual(std::move(usual));
 }
 
 void TextLayout::setLanguage(const char* tag) {
-    PangoLanguage* language = pango_language_from_string(tag);
-    if (language != pango_context_get_language(sharedContext())) pango_context_set_language(sharedContext(), language);
+    PangoLanguage* language = lib().pango_language_from_string(tag);
+    if (language != lib().pango_context_get_language(sharedContext()))
+        lib().pango_context_set_language(sharedContext(), language);
 }
 
 bool TextLayout::isRightToLeft(const std::string& text) {
-    if (!g_utf8_validate(text.c_str(), -1, nullptr)) return false;
-    for (const char* next = text.c_str(); *next; next = g_utf8_next_char(next)) {
-        const gunichar letter = g_utf8_get_char(next);
-        if (!g_unichar_isalpha(letter)) continue;
-        const GUnicodeScript script = g_unichar_get_script(letter);
+    if (!lib().g_utf8_validate(text.c_str(), -1, nullptr)) return false;
+    for (const char* next = text.c_str(); *next; next = lib().g_utf8_find_next_char(next, nullptr)) {
+        const gunichar letter = lib().g_utf8_get_char(next);
+        if (!lib().g_unichar_isalpha(letter)) continue;
+        const GUnicodeScript script = lib().g_unichar_get_script(letter);
         return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW;
     }
     return false;
 }
 
 TextLayout::TextLayout(const std::string& text, const TextStyle& style, float wrapWidth)
-    : m_layout(pango_layout_new(sharedContext()), g_object_unref), m_style(style) {
+    : m_layout(lib().pango_layout_new(sharedContext()), lib().g_object_unref), m_style(style) {
     constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
     const float units = kLayoutSize * PANGO_SCALE / style.fontSize;
     auto* layout = static_cast<PangoLayout*>(m_layout.get());
     applyFont(layout, style);
     applySpacing(layout, style, units);
-    pango_layout_set_alignment(layout, kAlignments[static_cast<int>(style.align)]);
-    if (wrapWidth > 0) pango_layout_set_width(layout, static_cast<int>(wrapWidth * units));
-    const std::unique_ptr<char, void (*)(void*)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
-    pango_layout_set_text(layout, valid.get(), -1);
+    lib().pango_layout_set_alignment(layout, kAlignments[static_cast<int>(style.align)]);
+    if (wrapWidth > 0) lib().pango_layout_set_width(layout, static_cast<int>(wrapWidth * units));
+    const std::unique_ptr<char, void (*)(void*)> valid(lib().g_utf8_make_valid(text.c_str(), -1), lib().g_free);
+    lib().pango_layout_set_text(layout, valid.get(), -1);
 
     PangoRectangle ink, logical;
-    pango_layout_get_extents(layout, &ink, &logical);
+    lib().pango_layout_get_extents(layout, &ink, &logical);
     m_size = {logical.width / units, logical.height / units};
     m_origin = {-logical.x / units, (logical.y + logical.height) / units};
     m_ink = {m_origin + Vec2{ink.x / units, -(ink.y + ink.height) / units}, {ink.width / units, ink.height / units}};
-    m_baseline = m_origin.y - pango_layout_get_baseline(layout) / units;
-    m_serial = pango_context_get_serial(sharedContext());
+    m_baseline = m_origin.y - lib().pango_layout_get_baseline(layout) / units;
+    m_serial = lib().pango_context_get_serial(sharedContext());
 }
 
 bool TextLayout::isCurrent() const {
-    return m_serial == pango_context_get_serial(sharedContext());
+    return m_serial == lib().pango_context_get_serial(sharedContext());
 }
 
 TextLayout TextLayout::restyled(const TextStyle& style) const {
@@ -161,38 +259,38 @@ Rect TextLayout::paintedArea(float scale) const {
 void TextLayout::paint(float scale, Bitmap& bitmap) const {
     const Rect area = paintedArea(scale);
     bitmap.reset(int(std::lround(area.size.width * scale)), int(std::lround(area.size.height * scale)));
-    const auto surface = own(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            bitmap.width, bitmap.height, bitmap.width * int(sizeof(Bitmap::Pixel))),
-        cairo_surface_destroy);
-    const auto owner = own(cairo_create(surface.get()), cairo_destroy);
+    const auto surface = own(lib().cairo_image_surface_create_for_data(
+                                 reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                 bitmap.width, bitmap.height, bitmap.width * int(sizeof(Bitmap::Pixel))),
+                             lib().cairo_surface_destroy);
+    const auto owner = own(lib().cairo_create(surface.get()), lib().cairo_destroy);
     cairo_t* cairo = owner.get();
     const float pointsPerUnit = m_style.fontSize / kLayoutSize;
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cairo, 2 * m_style.outlineWidth / pointsPerUnit);
+    lib().cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    lib().cairo_set_line_width(cairo, 2 * m_style.outlineWidth / pointsPerUnit);
 
     const auto paintLetters = [&, layout = static_cast<PangoLayout*>(m_layout.get())](Vec2 offset, Color outline,
                                                                                       Color fill) {
         const Vec2 origin = m_origin + offset;
-        cairo_identity_matrix(cairo);
-        cairo_translate(cairo, (origin.x - area.left()) * scale, (area.top() - origin.y) * scale);
-        cairo_scale(cairo, scale * pointsPerUnit, scale * pointsPerUnit);
-        cairo_new_path(cairo);
+        lib().cairo_identity_matrix(cairo);
+        lib().cairo_translate(cairo, (origin.x - area.left()) * scale, (area.top() - origin.y) * scale);
+        lib().cairo_scale(cairo, scale * pointsPerUnit, scale * pointsPerUnit);
+        lib().cairo_new_path(cairo);
         // As paths, because ready-made glyphs would each be moved to a whole pixel, which spoils small text's spacing.
-        pango_cairo_layout_path(cairo, layout);
+        lib().pango_cairo_layout_path(cairo, layout);
         setSource(cairo, outline);
-        if (m_style.outlineWidth > 0) cairo_stroke_preserve(cairo);
+        if (m_style.outlineWidth > 0) lib().cairo_stroke_preserve(cairo);
         setSource(cairo, fill);
-        cairo_fill(cairo);
+        lib().cairo_fill(cairo);
     };
     if (m_style.shadowColor.a > 0) {
         // Replacing, so that a translucent shadow is no darker where outline and letter overlap.
-        cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+        lib().cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
         paintLetters(m_style.shadowOffset, m_style.shadowColor, m_style.shadowColor);
-        cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
+        lib().cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
     }
     paintLetters({}, m_style.outlineColor, m_style.fill);
-    cairo_surface_finish(surface.get());
+    lib().cairo_surface_finish(surface.get());
     reorderChannels(bitmap);
 }
 

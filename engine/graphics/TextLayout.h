@@ -1,6 +1,7 @@
 // Shapes, measures and paints text. The only part of the engine that knows the font library.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -15,9 +16,12 @@ public:
     // A tag such as "ja" or "zh-cn", for the texts laid out from now on: these languages share characters but not
     // their shapes.
     static void setLanguage(const char* tag);
-    // Has the font library read its configuration and find the fonts of the `usual` styles on a thread of its own,
-    // while the caller goes on. The first texts wait for it otherwise. Before any text, on the thread that lays texts
-    // out.
+    // Has a thread of its own load the font library once `go` is ready, which the first text would otherwise do. The
+    // thread first loads the small library of the configuration and reads that: the returned future is ready in
+    // between, when other threads may load libraries without making this one wait. From any thread, before any text.
+    static std::shared_future<void> loadLibrary(std::shared_future<void> go);
+    // Has that thread then find the fonts of the `usual` styles, while the caller goes on. The first texts wait for it
+    // otherwise. Before any text, on the thread that lays texts out.
     static void prepareFonts(std::vector<TextStyle> usual);
     // Whether its first letter is of a script that runs from right to left.
     static bool isRightToLeft(const std::string& text);

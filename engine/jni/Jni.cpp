@@ -5,6 +5,7 @@
 
 #include <pthread.h>
 
+#include "engine/Application.h"
 #include "engine/base/Log.h"
 
 namespace engine::jni {
@@ -54,6 +55,11 @@ std::optional<Method> lookUp(jmethodID (JNIEnv::*getId)(jclass, const char*, con
     return std::nullopt;
 }
 
+std::vector<const Natives*>& allNatives() {
+    static std::vector<const Natives*> all;
+    return all;
+}
+
 }  // namespace
 
 JavaVM* vm() {
@@ -98,6 +104,31 @@ bool clearException(JNIEnv* env, const char* context) {
     return true;
 }
 
+Natives::Natives(const char* className, std::vector<Method> methods)
+    : m_className(className), m_methods(std::move(methods)) {
+    allNatives().push_back(this);
+}
+
+Natives::~Natives() {
+    auto& all = allNatives();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void Natives::registerAll(JNIEnv* env) {
+    for (const Natives* natives : allNatives()) {
+        const LocalFrame frame(env);
+        const jclass cls = findClass(env, natives->m_className);
+        for (const Method& method : natives->m_methods) {
+            const JNINativeMethod native{const_cast<char*>(method.name), const_cast<char*>(method.signature),
+                                         method.function};
+            if (!cls || env->RegisterNatives(cls, &native, 1) != JNI_OK) {
+                env->ExceptionClear();
+                warn(std::string("cannot hand Java the native ") + natives->m_className + '.' + method.name);
+            }
+        }
+    }
+}
+
 LocalFrame::LocalFrame(JNIEnv* env) : m_env(env), m_pushed(env->PushLocalFrame(kFrameCapacity) == JNI_OK) {}
 
 LocalFrame::~LocalFrame() {
@@ -109,7 +140,9 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
     if (machine->GetEnv(reinterpret_cast<void**>(&env), kVersion) != JNI_OK) return JNI_ERR;
     if (pthread_key_create(&s_attachedThread, [](void*) { vm()->DetachCurrentThread(); }) != 0) return JNI_ERR;
     rememberClassLoader(env);
+    Natives::registerAll(env);
     s_vm = machine;
+    Application::preload();
     return kVersion;
 }
 

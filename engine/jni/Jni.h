@@ -47,6 +47,34 @@ std::vector<int> toVector(JNIEnv* env, jintArray array);
 jstring toJava(JNIEnv* env, std::string_view text);
 jobjectArray toJava(JNIEnv* env, const std::vector<std::string>& texts);
 
+// Java methods whose natives are handed to Java as the library loads, so that it need not look them up by name at their
+// first call. A look-up waits while another thread loads a library, as threads do while the game starts. Declared
+// at namespace scope, next to the natives, for the classes that the start calls.
+class Natives {
+public:
+    struct Method {
+        template <class Function>
+        Method(const char* name, const char* signature, Function* function)
+            : name(name), signature(signature), function(reinterpret_cast<void*>(function)) {}
+
+        const char* name;
+        const char* signature;
+        void* function;
+    };
+
+    Natives(const char* className, std::vector<Method> methods);
+    ~Natives();
+    Natives(const Natives&) = delete;
+    Natives& operator=(const Natives&) = delete;
+
+    // Those that Java does not declare are left out, with a warning.
+    static void registerAll(JNIEnv* env);
+
+private:
+    const char* m_className;
+    std::vector<Method> m_methods;
+};
+
 // Releases the local references made while it lives, which a thread that never returns to Java would keep for ever.
 class LocalFrame {
 public:

@@ -5,6 +5,7 @@
 #include <jni.h>
 
 #include "engine/base/Clock.h"
+#include "engine/jni/Jni.h"
 #include "engine/platform/Files.h"
 
 namespace {
@@ -31,3 +32,18 @@ JNIEXPORT jdouble JNICALL Java_com_quorvo_engine_DeviceInfo_uptime(JNIEnv*, jcla
 }
 
 }  // extern "C"
+
+namespace {
+
+const engine::jni::Natives kLauncherNatives("com/quorvo/engine/Launcher",
+                                            {
+                                                {"nativeSetFolders", "([B[B)V",
+                                                 Java_com_quorvo_engine_Launcher_nativeSetFolders},
+                                            });
+
+const engine::jni::Natives kDeviceInfoNatives("com/quorvo/engine/DeviceInfo",
+                                              {
+                                                  {"uptime", "()D", Java_com_quorvo_engine_DeviceInfo_uptime},
+                                              });
+
+}  // namespace

@@ -9,6 +9,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/base/Log.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/platform/Worker.h"
 #include "engine/scene/Director.h"
 
@@ -17,6 +19,57 @@ namespace {
 
 constexpr long kConnectTimeoutMs = 10'000;
 constexpr int kPollMs = 1000;
+constexpr char kLibrary[] = "libcurl.so.4";
+
+// The transfer library brings some twenty others, for its protocols and their security. Loading them with the game
+// would hold up its start by several milliseconds, so the network's thread loads them.
+struct Library : SharedLibrary {
+    Library() : SharedLibrary(kLibrary) {
+        find(global_init, "curl_global_init");
+        find(easy_init, "curl_easy_init");
+        find(easy_setopt, "curl_easy_setopt");
+        find(easy_getinfo, "curl_easy_getinfo");
+        find(easy_strerror, "curl_easy_strerror");
+        find(easy_cleanup, "curl_easy_cleanup");
+        find(multi_init, "curl_multi_init");
+        find(multi_add_handle, "curl_multi_add_handle");
+        find(multi_remove_handle, "curl_multi_remove_handle");
+        find(multi_perform, "curl_multi_perform");
+        find(multi_poll, "curl_multi_poll");
+        find(multi_wakeup, "curl_multi_wakeup");
+        find(multi_info_read, "curl_multi_info_read");
+        find(multi_cleanup, "curl_multi_cleanup");
+        find(slist_append, "curl_slist_append");
+        find(slist_free_all, "curl_slist_free_all");
+        usable = complete() && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        const std::string why = complete() ? "it fails to start" : error();
+        if (!usable) warn("no network, since its library cannot be loaded: " + why);
+    }
+
+    bool usable;
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_wakeup) multi_wakeup;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+};
+
+// Never destroyed, since a transfer may still be under way as the process ends.
+const Library& curl() {
+    static const Library& library = *new Library;
+    return library;
+}
 
 // Curl reads 0 as no limit at all, so a time-out shorter than its unit becomes one unit.
 long toMilliseconds(double seconds) {
@@ -55,15 +108,15 @@ public:
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             set(CURLOPT_POSTFIELDS, request.body.data());
         }
-        for (const std::string& header : request.headers) m_headers = curl_slist_append(m_headers, header.c_str());
+        for (const std::string& header : request.headers) m_headers = curl().slist_append(m_headers, header.c_str());
         set(CURLOPT_HTTPHEADER, m_headers);
-        curl_multi_add_handle(m_session, m_handle);
+        curl().multi_add_handle(m_session, m_handle);
     }
 
     ~Transfer() {
-        curl_multi_remove_handle(m_session, m_handle);
-        curl_easy_cleanup(m_handle);
-        curl_slist_free_all(m_headers);
+        curl().multi_remove_handle(m_session, m_handle);
+        curl().easy_cleanup(m_handle);
+        curl().slist_free_all(m_headers);
     }
 
     Transfer(const Transfer&) = delete;
@@ -71,21 +124,21 @@ public:
 
     HttpResponse run(const std::atomic<bool>& cancelled) {
         int running = 0;
-        while (!cancelled && curl_multi_perform(m_session, &running) == CURLM_OK && running > 0) {
-            curl_multi_poll(m_session, nullptr, 0, kPollMs, nullptr);
+        while (!cancelled && curl().multi_perform(m_session, &running) == CURLM_OK && running > 0) {
+            curl().multi_poll(m_session, nullptr, 0, kPollMs, nullptr);
         }
         int remaining = 0;
-        const CURLMsg* outcome = curl_multi_info_read(m_session, &remaining);
+        const CURLMsg* outcome = curl().multi_info_read(m_session, &remaining);
         if (!outcome) return failure("the request was not completed");
         if (outcome->data.result == CURLE_WRITE_ERROR) return failure("the reply is too large");
-        if (outcome->data.result != CURLE_OK) return failure(curl_easy_strerror(outcome->data.result));
+        if (outcome->data.result != CURLE_OK) return failure(curl().easy_strerror(outcome->data.result));
         return reply();
     }
 
 private:
     template <class Value>
     void set(CURLoption option, Value value) {
-        curl_easy_setopt(m_handle, option, value);
+        curl().easy_setopt(m_handle, option, value);
     }
 
     static std::size_t receive(char* data, std::size_t, std::size_t size, void* transfer) {
@@ -97,7 +150,7 @@ private:
 
     HttpResponse reply() {
         long status = 0;
-        curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response;
         response.status = static_cast<int>(status);
         response.body = std::move(m_body);
@@ -106,7 +159,7 @@ private:
     }
 
     CURLM* m_session;
-    CURL* m_handle = curl_easy_init();
+    CURL* m_handle = curl().easy_init();
     curl_slist* m_headers = nullptr;
     std::size_t m_limit;
     std::string m_body;
@@ -124,11 +177,26 @@ struct HttpClient::State {
         });
     }
 
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> session{curl_multi_init(), curl_multi_cleanup};
+    // On the network's thread.
+    HttpResponse transfer(const HttpRequest& request) {
+        if (!session.handle && curl().usable) session.handle = curl().multi_init();
+        if (!session.handle) return failure("the network's library is missing");
+        return Transfer(session.handle, request).run(cancelled);
+    }
+
+    // Made for the first request, and closed once the worker has stopped.
+    struct Session {
+        ~Session() {
+            if (handle) curl().multi_cleanup(handle);
+        }
+        std::atomic<CURLM*> handle{nullptr};
+    };
+
     std::map<std::uint64_t, Callback> callbacks;
     std::uint64_t lastId = 0;
     Transport transport;
     std::atomic<bool> cancelled{false};
+    Session session;
     Worker worker;
 };
 
@@ -137,10 +205,7 @@ HttpClient& HttpClient::instance() {
     return client;
 }
 
-HttpClient::HttpClient() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_state = std::make_unique<State>();
-}
+HttpClient::HttpClient() : m_state(std::make_unique<State>()) {}
 
 HttpClient::~HttpClient() {
     cancelAll();
@@ -153,13 +218,13 @@ void HttpClient::send(HttpRequest request, Callback callback) {
     if (state.transport) return state.post(id, request, state.transport(request));
 
     state.worker.add([&state, id, request = std::move(request)] {
-        if (!state.cancelled) state.post(id, request, Transfer(state.session.get(), request).run(state.cancelled));
+        if (!state.cancelled) state.post(id, request, state.transfer(request));
     });
 }
 
 void HttpClient::cancelAll() {
     m_state->cancelled = true;
-    curl_multi_wakeup(m_state->session.get());
+    if (CURLM* session = m_state->session.handle) curl().multi_wakeup(session);
     m_state->worker.waitUntilIdle();
     m_state->cancelled = false;
     m_state->callbacks.clear();
@@ -167,6 +232,13 @@ void HttpClient::cancelAll() {
 
 bool HttpClient::waitUntilIdle(double seconds) {
     return m_state->worker.waitUntilIdle(seconds);
+}
+
+void HttpClient::preload(std::shared_future<void> go) {
+    m_state->worker.add([go = std::move(go)] {
+        go.wait();
+        curl();
+    });
 }
 
 void HttpClient::setTransport(Transport transport) {

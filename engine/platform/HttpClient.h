@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
 
     // Returns when the reply of every request has been posted to the director; false if `seconds` pass first.
     bool waitUntilIdle(double seconds = 60);
+
+    // Has the network's thread load the network's library once `go` is ready, which the first request would otherwise
+    // do.
+    void preload(std::shared_future<void> go);
 
     // Puts `transport` in the place of the network, or with an empty one the network back. It is called inside
     // send(), and its answer is posted like any reply.

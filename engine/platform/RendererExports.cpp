@@ -5,6 +5,7 @@
 #include <jni.h>
 
 #include "engine/Application.h"
+#include "engine/jni/Jni.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -68,3 +69,19 @@ JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativeDestroy(JNIEnv*, jc
 }
 
 }  // extern "C"
+
+namespace {
+
+const engine::jni::Natives kRendererNatives("com/quorvo/engine/Renderer",
+                                            {
+                                                {"nativeResize", "(II)V", Java_com_quorvo_engine_Renderer_nativeResize},
+                                                {"nativeUpdate", "(F)Z", Java_com_quorvo_engine_Renderer_nativeUpdate},
+                                                {"nativeDraw", "(Z)Z", Java_com_quorvo_engine_Renderer_nativeDraw},
+                                                {"nativeTouch", "(IFF)V", Java_com_quorvo_engine_Renderer_nativeTouch},
+                                                {"nativeBackKey", "()V", Java_com_quorvo_engine_Renderer_nativeBackKey},
+                                                {"nativePause", "()V", Java_com_quorvo_engine_Renderer_nativePause},
+                                                {"nativeResume", "()V", Java_com_quorvo_engine_Renderer_nativeResume},
+                                                {"nativeDestroy", "()V", Java_com_quorvo_engine_Renderer_nativeDestroy},
+                                            });
+
+}  // namespace

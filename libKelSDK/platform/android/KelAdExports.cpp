@@ -65,3 +65,29 @@ JNIEXPORT void Java_com_quorvo_ad_KelInterstitialAdListener_nativeLoadAdFailed(J
 }
 
 }  // extern "C"
+
+namespace {
+
+const engine::jni::Natives kKelAdManagerNatives(
+    "com/pondlark/ad/KelAdManager",
+    {
+        {"OnRegisterAdChannel", "(Ljava/lang/String;IZ)V", Java_com_pondlark_ad_KelAdManager_OnRegisterAdChannel},
+        {"CanShowAdImmediately", "()Z", Java_com_pondlark_ad_KelAdManager_CanShowAdImmediately},
+    });
+
+const engine::jni::Natives kKelInterstitialAdListenerNatives(
+    "com/quorvo/ad/KelInterstitialAdListener",
+    {
+        {"nativeShowAdSucceeded", "(Ljava/lang/String;ILjava/lang/String;[I)V",
+         Java_com_quorvo_ad_KelInterstitialAdListener_nativeShowAdSucceeded},
+        {"nativeShowAdFailed", "(Ljava/lang/String;I)V",
+         Java_com_quorvo_ad_KelInterstitialAdListener_nativeShowAdFailed},
+        {"nativeTryLoadAd", "(Ljava/lang/String;Ljava/lang/String;)V",
+         Java_com_quorvo_ad_KelInterstitialAdListener_nativeTryLoadAd},
+        {"nativeLoadAdSucceeded", "(Ljava/lang/String;Ljava/lang/String;I)V",
+         Java_com_quorvo_ad_KelInterstitialAdListener_nativeLoadAdSucceeded},
+        {"nativeLoadAdFailed", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         Java_com_quorvo_ad_KelInterstitialAdListener_nativeLoadAdFailed},
+    });
+
+}  // namespace

@@ -92,3 +92,30 @@ JNIEXPORT jint Java_com_pondlark_types_ADMOB_1CACHE_1STRATEGY_getValueOfAdmobCac
 }
 
 }  // extern "C"
+
+namespace {
+
+const engine::jni::Natives kKelConstantsNatives(
+    "com/pondlark/kelsdk/KelConstants",
+    {
+        {"getAdchannelWeightAdmob", "()I", Java_com_pondlark_kelsdk_KelConstants_getAdchannelWeightAdmob},
+        {"getAdchannelWeightChartboost", "()I", Java_com_pondlark_kelsdk_KelConstants_getAdchannelWeightChartboost},
+        {"getAdchannelWeightDefault", "()I", Java_com_pondlark_kelsdk_KelConstants_getAdchannelWeightDefault},
+        {"getDefaultValueDelayToNextCache", "()I",
+         Java_com_pondlark_kelsdk_KelConstants_getDefaultValueDelayToNextCache},
+        {"getDefaultValueTryCacheTimes", "()I", Java_com_pondlark_kelsdk_KelConstants_getDefaultValueTryCacheTimes},
+        {"getInvalidAdFlag", "()I", Java_com_pondlark_kelsdk_KelConstants_getInvalidAdFlag},
+        {"getKeyDelayToNextCache", "()Ljava/lang/String;",
+         Java_com_pondlark_kelsdk_KelConstants_getKeyDelayToNextCache},
+        {"getKeyTryCacheTimes", "()Ljava/lang/String;", Java_com_pondlark_kelsdk_KelConstants_getKeyTryCacheTimes},
+        {"getChartboostCrossPromoteLocation", "()Ljava/lang/String;",
+         Java_com_pondlark_kelsdk_KelConstants_getChartboostCrossPromoteLocation},
+        {"getAdChannelNameInvalid", "()Ljava/lang/String;",
+         Java_com_pondlark_kelsdk_KelConstants_getAdChannelNameInvalid},
+        {"getAdChannelNameAdmob", "()Ljava/lang/String;", Java_com_pondlark_kelsdk_KelConstants_getAdChannelNameAdmob},
+        {"getAdChannelNameChartboost", "()Ljava/lang/String;",
+         Java_com_pondlark_kelsdk_KelConstants_getAdChannelNameChartboost},
+        {"getInvalidAdmobUnitId", "()Ljava/lang/String;", Java_com_pondlark_kelsdk_KelConstants_getInvalidAdmobUnitId},
+    });
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "tests/support/JavaFixture.h"
 
 using namespace engine::jni;
@@ -47,6 +48,27 @@ TEST_F(JniThreaded, AttachesANativeThreadUntilItEnds) {
         EXPECT_EQ(kThread.call<int>("activeCount").value, before + 1);
     }).join();
     EXPECT_EQ(kThread.call<int>("activeCount").value, before);
+}
+
+jint parseNothing(JNIEnv*, jclass, jstring) {
+    return 0;
+}
+
+// Each table of natives is checked against the Java declarations; one that Java lacks is refused alone.
+TEST_F(Jni, HandsJavaTheNativesThatItDeclaresAndNoOthers) {
+    std::vector<std::string> warnings;
+    engine::observeWarnings([&](const std::string& warning) { warnings.push_back(warning); });
+    Natives::registerAll(jvm.env());
+    EXPECT_THAT(warnings, testing::IsEmpty());
+    {
+        const Natives undeclared("java/lang/Integer", {{"parseInt", "(Ljava/lang/String;)V", parseNothing}});
+        Natives::registerAll(jvm.env());
+    }
+    Natives::registerAll(jvm.env());
+    engine::observeWarnings(nullptr);
+    EXPECT_THAT(warnings, testing::ElementsAre("cannot hand Java the native java/lang/Integer.parseInt"));
+    EXPECT_FALSE(jvm.env()->ExceptionCheck());
+    EXPECT_EQ(kInteger.call<int>("parseInt", "7").value, 7);
 }
 
 TEST(JniWithoutJava, FindsNothing) {

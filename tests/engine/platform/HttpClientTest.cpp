@@ -120,6 +120,17 @@ TEST_F(HttpClientThreaded, CancellingDoesNotWaitForTheServerAndLeavesTheClientUs
     EXPECT_EQ(fetch(get("/large")).body.size(), 1000u);
 }
 
+TEST_F(HttpClientThreaded, RequestsWaitForThePreloadToBeAllowed) {
+    std::promise<void> allowed;
+    m_client.preload(allowed.get_future().share());
+    send(get("/large"));
+    EXPECT_FALSE(m_client.waitUntilIdle(0.05));
+    allowed.set_value();
+    deliver();
+    ASSERT_EQ(m_replies.size(), 1u);
+    EXPECT_EQ(m_replies[0].body.size(), 1000u);
+}
+
 // An address of this machine, so that the name in the certificate matches and only the signature is wrong.
 TEST_F(HttpClientThreaded, AServerWithAnUntrustedCertificateIsRefused) {
     const test::TempDir folder;
