@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include <future>
+#include <mutex>
 
 #include "engine/graphics/TextLayout.h"
 #include "engine/platform/Audio.h"
@@ -11,15 +12,25 @@ namespace {
 
 std::unique_ptr<Application> g_application;
 
+std::mutex g_preloadMutex;  // guards the next one
+std::vector<std::shared_future<void>> g_preloads;
+
 }  // namespace
 
 // Both threads are made before either loads: making a thread waits while another one loads a library. The first
 // request needs the network's library a few milliseconds in, and the first text the font library soon after.
 void Application::preload() {
     std::promise<void> made;
-    const std::shared_future<void> fontConfigurationLoaded = TextLayout::loadLibrary(made.get_future().share());
-    HttpClient::instance().preload(fontConfigurationLoaded);
+    const TextLayout::Loading fonts = TextLayout::loadLibrary(made.get_future().share());
+    const std::shared_future<void> network = HttpClient::instance().preload(fonts.configurationLoaded);
     made.set_value();
+    const std::lock_guard lock(g_preloadMutex);
+    g_preloads = {fonts.libraryLoaded, network};
+}
+
+void Application::finishPreload() {
+    const std::lock_guard lock(g_preloadMutex);
+    for (const std::shared_future<void>& loaded : g_preloads) loaded.wait();
 }
 
 bool Application::run(std::unique_ptr<Application> application) {

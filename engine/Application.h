@@ -15,6 +15,9 @@ public:
     // Starts loading, on threads of their own, the libraries that the first screen needs but the start does not. Called
     // as the library loads.
     static void preload();
+    // Returns once they are loaded. A process must not end while a thread loads a library: what the library set up to
+    // be undone at exit may be undone while it is still being done.
+    static void finishPreload();
     // Keeps `application` for the life of the process and calls its onLaunch(). False when the launch failed.
     static bool run(std::unique_ptr<Application> application);
     // Null before run().

@@ -117,16 +117,17 @@ PangoContext* createWarmContext(const std::vector<TextStyle>& usual) {
 struct SharedContext {
     void start(std::shared_future<void> go = {}) {
         if (std::exchange(started, true)) return;
-        std::promise<void> configurationLoaded;
-        configured = configurationLoaded.get_future().share();
-        prepared =
-            std::async(std::launch::async, [go = std::move(go), configurationLoaded = std::move(configurationLoaded),
-                                            usual = usual.get_future()]() mutable {
-                if (go.valid()) go.wait();
-                readConfiguration(configurationLoaded);
-                lib();
-                return createWarmContext(usual.get());
-            });
+        std::promise<void> configurationLoaded, libraryLoaded;
+        loading = {configurationLoaded.get_future().share(), libraryLoaded.get_future().share()};
+        prepared = std::async(std::launch::async,
+                              [go = std::move(go), configurationLoaded = std::move(configurationLoaded),
+                               libraryLoaded = std::move(libraryLoaded), usual = usual.get_future()]() mutable {
+                                  if (go.valid()) go.wait();
+                                  readConfiguration(configurationLoaded);
+                                  lib();
+                                  libraryLoaded.set_value();
+                                  return createWarmContext(usual.get());
+                              });
     }
 
     void giveUsual(std::vector<TextStyle> styles) {
@@ -135,7 +136,7 @@ struct SharedContext {
 
     std::mutex mutex;  // guards the five below
     bool started = false;
-    std::shared_future<void> configured;
+    TextLayout::Loading loading;
     // Destroyed after the promise, which then no longer keeps the thread waiting.
     std::future<PangoContext*> prepared;
     std::promise<std::vector<TextStyle>> usual;
@@ -185,11 +186,11 @@ void reorderChannels(Bitmap& bitmap) {
 
 }  // namespace
 
-std::shared_future<void> TextLayout::loadLibrary(std::shared_future<void> go) {
+TextLayout::Loading TextLayout::loadLibrary(std::shared_future<void> go) {
     SharedContext& fonts = shared();
     const std::lock_guard lock(fonts.mutex);
     fonts.start(std::move(go));
-    return fonts.configured;
+    return fonts.loading;
 }
 
 void TextLayout::prepareFonts(std::vector<TextStyle> usual) {

@@ -16,10 +16,14 @@ public:
     // A tag such as "ja" or "zh-cn", for the texts laid out from now on: these languages share characters but not
     // their shapes.
     static void setLanguage(const char* tag);
-    // Has a thread of its own load the font library once `go` is ready, which the first text would otherwise do. The
-    // thread first loads the small library of the configuration and reads that: the returned future is ready in
-    // between, when other threads may load libraries without making this one wait. From any thread, before any text.
-    static std::shared_future<void> loadLibrary(std::shared_future<void> go);
+    struct Loading {
+        // Then the thread reads the configuration, while other threads may load libraries without making it wait.
+        std::shared_future<void> configurationLoaded;
+        std::shared_future<void> libraryLoaded;
+    };
+    // Has a thread of its own load the font library once `go` is ready, which the first text would otherwise do. It
+    // first loads the small library of the configuration. From any thread, before any text.
+    static Loading loadLibrary(std::shared_future<void> go);
     // Has that thread then find the fonts of the `usual` styles, while the caller goes on. The first texts wait for it
     // otherwise. Before any text, on the thread that lays texts out.
     static void prepareFonts(std::vector<TextStyle> usual);

@@ -234,11 +234,14 @@ bool HttpClient::waitUntilIdle(double seconds) {
     return m_state->worker.waitUntilIdle(seconds);
 }
 
-void HttpClient::preload(std::shared_future<void> go) {
-    m_state->worker.add([go = std::move(go)] {
+std::shared_future<void> HttpClient::preload(std::shared_future<void> go) {
+    auto loaded = std::make_shared<std::promise<void>>();
+    m_state->worker.add([go = std::move(go), loaded] {
         go.wait();
         curl();
+        loaded->set_value();
     });
+    return loaded->get_future().share();
 }
 
 void HttpClient::setTransport(Transport transport) {

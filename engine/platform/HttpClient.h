@@ -50,8 +50,8 @@ public:
     bool waitUntilIdle(double seconds = 60);
 
     // Has the network's thread load the network's library once `go` is ready, which the first request would otherwise
-    // do.
-    void preload(std::shared_future<void> go);
+    // do. The future is ready once it is loaded.
+    std::shared_future<void> preload(std::shared_future<void> go);
 
     // Puts `transport` in the place of the network, or with an empty one the network back. It is called inside
     // send(), and its answer is posted like any reply.

@@ -62,6 +62,7 @@ JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativeResume(JNIEnv*, jcl
 
 JNIEXPORT void JNICALL Java_com_quorvo_engine_Renderer_nativeDestroy(JNIEnv*, jclass) {
     if (Application* application = Application::current()) application->onTerminate();
+    Application::finishPreload();
     engine::Audio::instance().end();
     engine::HttpClient::instance().waitUntilIdle(kLastRequestsSeconds);
     engine::HttpClient::instance().cancelAll();

@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include "engine/Application.h"
+
 namespace test {
 namespace {
 
@@ -23,5 +25,9 @@ Jvm::Jvm() : Jvm(std::filesystem::path()) {}
 Jvm::Jvm(const std::filesystem::path& dataFolder, host::JavaVm::Checks checks)
     : m_dataFolder(dataFolder.empty() ? m_sandbox.path() : dataFolder),
       m_phone({buildDir(), linkedLibrary()}, m_dataFolder, checks) {}
+
+Jvm::~Jvm() {
+    engine::Application::finishPreload();
+}
 
 }  // namespace test

@@ -12,6 +12,10 @@ public:
     // With a new data folder, or with one that the test has filled or wants to outlive the process.
     Jvm();
     explicit Jvm(const std::filesystem::path& dataFolder, host::JavaVm::Checks checks = host::JavaVm::Checks::On);
+    // Waits for the libraries that loading the game's started to load, since a test may end sooner.
+    ~Jvm();
+    Jvm(const Jvm&) = delete;
+    Jvm& operator=(const Jvm&) = delete;
 
     JNIEnv* env() const { return m_phone.env(); }
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
