@@ -36,14 +36,20 @@ void Tour::run(std::function<void()> interruption) {
     if (!isBasic() && findTable()) finishRound();
     for (int visit = 0; visit < 2; ++visit) visitScreen();
     if (!isOnRunningTable()) startRound();
-    if (m_interruption) std::exchange(m_interruption, {})();
+    interrupt();
     if (isOnRunningTable()) finishRound();
 }
 
 void Tour::frame() {
-    if (m_interruption && m_dice.below(40) == 0) std::exchange(m_interruption, {})();
+    if (m_interruption && m_dice.below(40) == 0) interrupt();
     engine::Clock::advance(kFrameSeconds);
     m_game.phone().update(kFrameSeconds);
+}
+
+void Tour::interrupt() {
+    if (!m_interruption) return;
+    std::exchange(m_interruption, {})();
+    ++m_interruptions;
 }
 
 void Tour::runUntil(const char* goal, const std::function<bool()>& isReached) {
@@ -164,6 +170,9 @@ void Tour::playCards() {
 void Tour::finishRound() {
     const auto level = m_game.runtime().GetCurrentLevel();
     const std::string flag = level->getPlayLevelFlag();
+    // A stored or received profile may hold a debt, which the game keeps; a round must not make one.
+    const bool solvent = m_game.profile().GetChips() >= 0 && m_game.profile().GetGold() >= 0;
+    const int interruptions = m_interruptions;
     playCards();
     if (level->isInGame && !level->IsFinished()) {
         isBasic() ? navigator().GetBasicGameLayer()->DoNewGame() : navigator().GetGameLayerLogic()->EndGame();
@@ -172,7 +181,9 @@ void Tour::finishRound() {
     runUntil("the round's end", [&] { return isBasic() ? level->getPlayLevelFlag() != flag : !level->isInGame; });
     closeDialogs();
     require(isBasic() || level->getPlayLevelFlag().empty(), "the round was not paid");
-    require(m_game.profile().GetChips() >= 0 && m_game.profile().GetGold() >= 0, "the player is in debt");
+    if (solvent && interruptions == m_interruptions) {
+        require(m_game.profile().GetChips() >= 0 && m_game.profile().GetGold() >= 0, "the round left a debt");
+    }
 }
 
 }  // namespace test

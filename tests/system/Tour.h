@@ -19,6 +19,7 @@ public:
 
 private:
     void frame();
+    void interrupt();
     void runUntil(const char* goal, const std::function<bool()>& isReached);
 
     void visitScreen();
@@ -36,6 +37,7 @@ private:
     Game& m_game;
     Dice m_dice;
     std::function<void()> m_interruption;
+    int m_interruptions = 0;
 };
 
 }  // namespace test
