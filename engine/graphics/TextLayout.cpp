@@ -40,15 +40,11 @@ constexpr char kConfigurationLibrary[] = "libfontconfig.so.1";
 
 struct Library : SharedLibrary {
     Library() : SharedLibrary(kLibrary) {
-#define FIND(name) find(name, #name);
-        FONT_FUNCTIONS(FIND)
-#undef FIND
+        FONT_FUNCTIONS(SHARED_LIBRARY_FIND)
         if (!complete()) fail("the font library cannot be loaded: " + error());
     }
 
-#define DECLARE(name) decltype(&::name) name;
-    FONT_FUNCTIONS(DECLARE)
-#undef DECLARE
+    FONT_FUNCTIONS(SHARED_LIBRARY_MEMBER)
 };
 
 // Never destroyed, since texts may still be laid out as the process ends.

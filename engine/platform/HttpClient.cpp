@@ -23,46 +23,24 @@ constexpr char kLibrary[] = "libcurl.so.4";
 
 // The transfer library brings some twenty others, for its protocols and their security. Loading them with the game
 // would hold up its start by several milliseconds, so the network's thread loads them.
+// clang-format off
+#define TRANSFER_FUNCTIONS(F) \
+    F(curl_global_init) F(curl_easy_init) F(curl_easy_setopt) F(curl_easy_getinfo) F(curl_easy_strerror) \
+    F(curl_easy_cleanup) F(curl_multi_init) F(curl_multi_add_handle) F(curl_multi_remove_handle) \
+    F(curl_multi_perform) F(curl_multi_poll) F(curl_multi_wakeup) F(curl_multi_info_read) F(curl_multi_cleanup) \
+    F(curl_slist_append) F(curl_slist_free_all)
+// clang-format on
+
 struct Library : SharedLibrary {
     Library() : SharedLibrary(kLibrary) {
-        find(global_init, "curl_global_init");
-        find(easy_init, "curl_easy_init");
-        find(easy_setopt, "curl_easy_setopt");
-        find(easy_getinfo, "curl_easy_getinfo");
-        find(easy_strerror, "curl_easy_strerror");
-        find(easy_cleanup, "curl_easy_cleanup");
-        find(multi_init, "curl_multi_init");
-        find(multi_add_handle, "curl_multi_add_handle");
-        find(multi_remove_handle, "curl_multi_remove_handle");
-        find(multi_perform, "curl_multi_perform");
-        find(multi_poll, "curl_multi_poll");
-        find(multi_wakeup, "curl_multi_wakeup");
-        find(multi_info_read, "curl_multi_info_read");
-        find(multi_cleanup, "curl_multi_cleanup");
-        find(slist_append, "curl_slist_append");
-        find(slist_free_all, "curl_slist_free_all");
-        usable = complete() && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        TRANSFER_FUNCTIONS(SHARED_LIBRARY_FIND)
+        usable = complete() && this->curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
         const std::string why = complete() ? "it fails to start" : error();
         if (!usable) warn("no network, since its library cannot be loaded: " + why);
     }
 
     bool usable;
-    decltype(&curl_global_init) global_init;
-    decltype(&curl_easy_init) easy_init;
-    decltype(&curl_easy_setopt) easy_setopt;
-    decltype(&curl_easy_getinfo) easy_getinfo;
-    decltype(&curl_easy_strerror) easy_strerror;
-    decltype(&curl_easy_cleanup) easy_cleanup;
-    decltype(&curl_multi_init) multi_init;
-    decltype(&curl_multi_add_handle) multi_add_handle;
-    decltype(&curl_multi_remove_handle) multi_remove_handle;
-    decltype(&curl_multi_perform) multi_perform;
-    decltype(&curl_multi_poll) multi_poll;
-    decltype(&curl_multi_wakeup) multi_wakeup;
-    decltype(&curl_multi_info_read) multi_info_read;
-    decltype(&curl_multi_cleanup) multi_cleanup;
-    decltype(&curl_slist_append) slist_append;
-    decltype(&curl_slist_free_all) slist_free_all;
+    TRANSFER_FUNCTIONS(SHARED_LIBRARY_MEMBER)
 };
 
 // Never destroyed, since a transfer may still be under way as the process ends.
@@ -108,15 +86,16 @@ public:
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             set(CURLOPT_POSTFIELDS, request.body.data());
         }
-        for (const std::string& header : request.headers) m_headers = curl().slist_append(m_headers, header.c_str());
+        for (const std::string& header : request.headers)
+            m_headers = curl().curl_slist_append(m_headers, header.c_str());
         set(CURLOPT_HTTPHEADER, m_headers);
-        curl().multi_add_handle(m_session, m_handle);
+        curl().curl_multi_add_handle(m_session, m_handle);
     }
 
     ~Transfer() {
-        curl().multi_remove_handle(m_session, m_handle);
-        curl().easy_cleanup(m_handle);
-        curl().slist_free_all(m_headers);
+        curl().curl_multi_remove_handle(m_session, m_handle);
+        curl().curl_easy_cleanup(m_handle);
+        curl().curl_slist_free_all(m_headers);
     }
 
     Transfer(const Transfer&) = delete;
@@ -124,21 +103,21 @@ public:
 
     HttpResponse run(const std::atomic<bool>& cancelled) {
         int running = 0;
-        while (!cancelled && curl().multi_perform(m_session, &running) == CURLM_OK && running > 0) {
-            curl().multi_poll(m_session, nullptr, 0, kPollMs, nullptr);
+        while (!cancelled && curl().curl_multi_perform(m_session, &running) == CURLM_OK && running > 0) {
+            curl().curl_multi_poll(m_session, nullptr, 0, kPollMs, nullptr);
         }
         int remaining = 0;
-        const CURLMsg* outcome = curl().multi_info_read(m_session, &remaining);
+        const CURLMsg* outcome = curl().curl_multi_info_read(m_session, &remaining);
         if (!outcome) return failure("the request was not completed");
         if (outcome->data.result == CURLE_WRITE_ERROR) return failure("the reply is too large");
-        if (outcome->data.result != CURLE_OK) return failure(curl().easy_strerror(outcome->data.result));
+        if (outcome->data.result != CURLE_OK) return failure(curl().curl_easy_strerror(outcome->data.result));
         return reply();
     }
 
 private:
     template <class Value>
     void set(CURLoption option, Value value) {
-        curl().easy_setopt(m_handle, option, value);
+        curl().curl_easy_setopt(m_handle, option, value);
     }
 
     static std::size_t receive(char* data, std::size_t, std::size_t size, void* transfer) {
@@ -150,7 +129,7 @@ private:
 
     HttpResponse reply() {
         long status = 0;
-        curl().easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+        curl().curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response;
         response.status = static_cast<int>(status);
         response.body = std::move(m_body);
@@ -159,7 +138,7 @@ private:
     }
 
     CURLM* m_session;
-    CURL* m_handle = curl().easy_init();
+    CURL* m_handle = curl().curl_easy_init();
     curl_slist* m_headers = nullptr;
     std::size_t m_limit;
     std::string m_body;
@@ -179,7 +158,7 @@ struct HttpClient::State {
 
     // On the network's thread.
     HttpResponse transfer(const HttpRequest& request) {
-        if (!session.handle && curl().usable) session.handle = curl().multi_init();
+        if (!session.handle && curl().usable) session.handle = curl().curl_multi_init();
         if (!session.handle) return failure("the network's library is missing");
         return Transfer(session.handle, request).run(cancelled);
     }
@@ -187,7 +166,7 @@ struct HttpClient::State {
     // Made for the first request, and closed once the worker has stopped.
     struct Session {
         ~Session() {
-            if (handle) curl().multi_cleanup(handle);
+            if (handle) curl().curl_multi_cleanup(handle);
         }
         std::atomic<CURLM*> handle{nullptr};
     };
@@ -224,7 +203,7 @@ void HttpClient::send(HttpRequest request, Callback callback) {
 
 void HttpClient::cancelAll() {
     m_state->cancelled = true;
-    if (CURLM* session = m_state->session.handle) curl().multi_wakeup(session);
+    if (CURLM* session = m_state->session.handle) curl().curl_multi_wakeup(session);
     m_state->worker.waitUntilIdle();
     m_state->cancelled = false;
     m_state->callbacks.clear();

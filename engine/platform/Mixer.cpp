@@ -20,41 +20,20 @@ constexpr char kLibrary[] = "libSDL2_mixer-2.0.so.0";
 
 // The mixer's library, and the many that it brings, are loaded for the first sound rather than with the game, whose
 // start they would slow by several milliseconds.
+// clang-format off
+#define MIXER_FUNCTIONS(F) \
+    F(Mix_OpenAudio) F(Mix_CloseAudio) F(Mix_Quit) F(Mix_AllocateChannels) F(Mix_LoadWAV_RW) F(Mix_FreeChunk) \
+    F(Mix_PlayChannelTimed) F(Mix_HaltChannel) F(Mix_Volume) F(Mix_LoadMUS) F(Mix_FreeMusic) F(Mix_PlayMusic) \
+    F(Mix_PauseMusic) F(Mix_ResumeMusic) F(Mix_VolumeMusic)
+// clang-format on
+
 struct Library : SharedLibrary {
     Library() : SharedLibrary(kLibrary) {
-        find(OpenAudio, "Mix_OpenAudio");
-        find(CloseAudio, "Mix_CloseAudio");
-        find(Quit, "Mix_Quit");
-        find(AllocateChannels, "Mix_AllocateChannels");
-        find(LoadWAV_RW, "Mix_LoadWAV_RW");
-        find(FreeChunk, "Mix_FreeChunk");
-        find(PlayChannelTimed, "Mix_PlayChannelTimed");
-        find(HaltChannel, "Mix_HaltChannel");
-        find(Volume, "Mix_Volume");
-        find(LoadMUS, "Mix_LoadMUS");
-        find(FreeMusic, "Mix_FreeMusic");
-        find(PlayMusic, "Mix_PlayMusic");
-        find(PauseMusic, "Mix_PauseMusic");
-        find(ResumeMusic, "Mix_ResumeMusic");
-        find(VolumeMusic, "Mix_VolumeMusic");
+        MIXER_FUNCTIONS(SHARED_LIBRARY_FIND)
         if (!complete()) warn("no sound, since the mixer cannot be loaded: " + error());
     }
 
-    decltype(&Mix_OpenAudio) OpenAudio;
-    decltype(&Mix_CloseAudio) CloseAudio;
-    decltype(&Mix_Quit) Quit;
-    decltype(&Mix_AllocateChannels) AllocateChannels;
-    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
-    decltype(&Mix_FreeChunk) FreeChunk;
-    decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
-    decltype(&Mix_HaltChannel) HaltChannel;
-    decltype(&Mix_Volume) Volume;
-    decltype(&Mix_LoadMUS) LoadMUS;
-    decltype(&Mix_FreeMusic) FreeMusic;
-    decltype(&Mix_PlayMusic) PlayMusic;
-    decltype(&Mix_PauseMusic) PauseMusic;
-    decltype(&Mix_ResumeMusic) ResumeMusic;
-    decltype(&Mix_VolumeMusic) VolumeMusic;
+    MIXER_FUNCTIONS(SHARED_LIBRARY_MEMBER)
 };
 
 // Never destroyed, since a mixer may close as the process ends.
@@ -66,20 +45,20 @@ const Library& mix() {
 }  // namespace
 
 void Mixer::freeEffect(Mix_Chunk* effect) {
-    mix().FreeChunk(effect);
+    mix().Mix_FreeChunk(effect);
 }
 
 void Mixer::freeMusic(Mix_Music* music) {
-    mix().FreeMusic(music);
+    mix().Mix_FreeMusic(music);
 }
 
 Mixer::Mixer() {
     if (!mix().complete()) return;
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    m_open = mix().OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferSamples) == 0;
+    m_open = mix().Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferSamples) == 0;
     if (m_open) {
-        mix().AllocateChannels(kEffectsAtOnce);
+        mix().Mix_AllocateChannels(kEffectsAtOnce);
     } else {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -89,8 +68,8 @@ Mixer::~Mixer() {
     if (m_open) {
         m_music.reset();
         m_effects.clear();
-        mix().CloseAudio();
-        mix().Quit();
+        mix().Mix_CloseAudio();
+        mix().Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     SDL_TLSCleanup();  // SDL does this only for threads that it started
@@ -100,35 +79,35 @@ Mix_Chunk* Mixer::loadEffect(const std::string& file) {
     if (!m_open) return nullptr;
     const auto [entry, isNew] = m_effects.try_emplace(file, nullptr, freeEffect);
     if (isNew) {
-        entry->second.reset(mix().LoadWAV_RW(SDL_RWFromFile(Files::fullPath(file).c_str(), "rb"), 1));
+        entry->second.reset(mix().Mix_LoadWAV_RW(SDL_RWFromFile(Files::fullPath(file).c_str(), "rb"), 1));
         if (!entry->second) warn("cannot load the sound " + file);
     }
     return entry->second.get();
 }
 
 void Mixer::playEffect(const std::string& file) {
-    if (Mix_Chunk* effect = loadEffect(file)) mix().PlayChannelTimed(kAnyChannel, effect, 0, kNoTimeLimit);
+    if (Mix_Chunk* effect = loadEffect(file)) mix().Mix_PlayChannelTimed(kAnyChannel, effect, 0, kNoTimeLimit);
 }
 
 void Mixer::stopEffects() {
-    if (m_open) mix().HaltChannel(kAnyChannel);
+    if (m_open) mix().Mix_HaltChannel(kAnyChannel);
 }
 
 void Mixer::playMusic(const std::string& file, bool loop) {
     if (!m_open) return;
-    m_music.reset(mix().LoadMUS(Files::fullPath(file).c_str()));
+    m_music.reset(mix().Mix_LoadMUS(Files::fullPath(file).c_str()));
     if (!m_music) return warn("cannot load the music " + file);
-    mix().PlayMusic(m_music.get(), loop ? kForever : 1);
+    mix().Mix_PlayMusic(m_music.get(), loop ? kForever : 1);
 }
 
 void Mixer::setMusicPaused(bool paused) {
-    if (m_open) paused ? mix().PauseMusic() : mix().ResumeMusic();
+    if (m_open) paused ? mix().Mix_PauseMusic() : mix().Mix_ResumeMusic();
 }
 
 void Mixer::setVolumes(float effects, float music) {
     if (!m_open) return;
-    mix().Volume(kAnyChannel, static_cast<int>(effects * MIX_MAX_VOLUME));
-    mix().VolumeMusic(static_cast<int>(music * MIX_MAX_VOLUME));
+    mix().Mix_Volume(kAnyChannel, static_cast<int>(effects * MIX_MAX_VOLUME));
+    mix().Mix_VolumeMusic(static_cast<int>(music * MIX_MAX_VOLUME));
 }
 
 }  // namespace engine

@@ -30,3 +30,8 @@ private:
 };
 
 }  // namespace engine
+
+// For a list of functions written as LIST(F) = F(name) F(name)...: in a class derived from SharedLibrary, one member
+// of each function's own type and name, and in its constructor the look-up of each.
+#define SHARED_LIBRARY_MEMBER(name) decltype(&::name) name;
+#define SHARED_LIBRARY_FIND(name) find(name, #name);
