@@ -46,7 +46,8 @@ install_packages() {
 describe_plan() {
     awk '
         function about(bytes) {
-            return bytes >= 1e9 ? sprintf("%.1f GB", bytes / 1e9) : sprintf("%.0f MB", bytes / 1e6)
+            if (bytes >= 1e9) return sprintf("%.1f GB", bytes / 1e9)
+            return bytes >= 1e6 ? sprintf("%.0f MB", bytes / 1e6) : sprintf("%.0f kB", bytes / 1e3)
         }
         BEGIN { scale["B"] = 1; scale["kB"] = 1e3; scale["MB"] = 1e6; scale["GB"] = 1e9 }
         /^\047/ { download += $3 }
@@ -54,7 +55,7 @@ describe_plan() {
         /^After this operation, .* of additional disk space/ { size = $4; gsub(",", "", size); disk = size * scale[$5] }
         END {
             cost = download ? "about " about(download) " to download, " : "already downloaded, "
-            printf "%d packages (%s%s on disk)\n", count, cost, about(disk)
+            printf "%d package%s (%s%s on disk)\n", count, count == 1 ? "" : "s", cost, about(disk)
         }'
 }
 
