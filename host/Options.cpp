@@ -18,6 +18,8 @@ const char* const kUsage = R"(Usage: solitaire [OPTION]...
   --help           this text
 
 The mouse is a finger and Escape is the back key. Make the window wider than it is tall to turn the device.
+It needs a display; xvfb-run gives it one where there is none. Without a sound device it plays silently, and with
+SOLITAIRE_SOUND_MESSAGES=1 the sound library says why on standard error as well as in the log.
 )";
 
 namespace {

@@ -12,6 +12,10 @@ std::function<void(const std::string&)> g_observer;
 
 }  // namespace
 
+void note(const std::string& message) {
+    std::fprintf(stdout, "%s\n", message.c_str());
+}
+
 void warn(const std::string& message) {
     std::fprintf(stderr, "Warning: %s\n", message.c_str());
     const std::lock_guard lock(g_mutex);

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// Adds a line to the game's running commentary, its log, which goes to standard output. May be called from any thread.
+void note(const std::string& message);
+
 // Reports something that the game survives, such as a missing picture. May be called from any thread.
 void warn(const std::string& message);
 

@@ -1,10 +1,13 @@
 #include "engine/platform/Mixer.h"
 
+#include <mutex>
+
 #include <SDL.h>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/SharedLibrary.h"
+#include "engine/platform/SoundLibraryMessages.h"
 
 namespace engine {
 namespace {
@@ -42,6 +45,13 @@ const Library& mix() {
     return library;
 }
 
+// The player is told once; the log keeps each reason.
+void reportNoDevice() {
+    note(std::string("the sound device cannot be opened: ") + SDL_GetError());
+    static std::once_flag told;
+    std::call_once(told, [] { warn("no sound device can be opened, so the game plays without sound"); });
+}
+
 }  // namespace
 
 void Mixer::freeEffect(Mix_Chunk* effect) {
@@ -54,12 +64,17 @@ void Mixer::freeMusic(Mix_Music* music) {
 
 Mixer::Mixer() {
     if (!mix().complete()) return;
+    takeSoundLibraryMessages();
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reportNoDevice();
+        return;
+    }
     m_open = mix().Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferSamples) == 0;
     if (m_open) {
         mix().Mix_AllocateChannels(kEffectsAtOnce);
     } else {
+        reportNoDevice();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
