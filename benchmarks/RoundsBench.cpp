@@ -133,6 +133,7 @@ BENCHMARK(MoveBesideASyncingProcess)->Iterations(200);
 
 // The cards are laid, not dealt by rigged hints, which would change the returns below.
 void Payout(benchmark::State& state) {
+    runtime();  // the game that the rounds below are started in
     double milliseconds = 0;
     int syncs = 0;
     for (auto _ : state) {
