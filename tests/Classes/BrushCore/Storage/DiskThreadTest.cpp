@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(DiskThread, RunsInTurnAndOnlyTheLatestOfJobsThatWaitUnderOneName) {
+TEST(DiskThread, ThreadedJobsRunInTurnAndOnlyTheLatestOfThoseWaitingUnderOneName) {
     std::promise<void> running, go;
     std::vector<std::string> ran;  // by the disk's thread, and read once it is idle
     DiskThread::Post("first", [&] {
@@ -28,7 +28,7 @@ TEST(DiskThread, RunsInTurnAndOnlyTheLatestOfJobsThatWaitUnderOneName) {
     EXPECT_THAT(ran, testing::ElementsAre("first", "new text", "other"));
 }
 
-TEST(DiskThread, APlayedRoundWithItsPayoutAndALevelUpMakesTheGlThreadWaitForNoSync) {
+TEST(DiskThread, ThreadedPlayOfARoundWithItsPayoutAndALevelUpMakesTheGlThreadWaitForNoSync) {
     test::Game game;
     DiskThread::Drain();
     const int here = SyncTally::OnThisThread();
