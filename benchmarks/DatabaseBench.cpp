@@ -1,4 +1,4 @@
-// What the page cipher adds to the write that the game makes after every move.
+// What the page cipher adds to the write that the game makes after every move, on the disk's thread.
 
 #include <algorithm>
 #include <random>
@@ -23,7 +23,7 @@ struct TimedDatabase {
 
     void Write(const std::string& row) {
         const Stopwatch watch;
-        sound = handler.UpdateData(VQ_DBDATA_LAST_LEVEL, row) && sound;
+        sound = handler.UpdateData(VQ_DBDATA_LAST_LEVEL, row) && handler.Flush() && sound;
         milliseconds += watch.milliseconds();
     }
 

@@ -1,15 +1,20 @@
 // What a round costs in time, and what it returns in chips.
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <stdexcept>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Classes/BrushCore/Player/VQDynConfig.h"
 #include "Classes/BrushCore/Rules/VQLevelFactory.h"
 #include "Classes/BrushCore/Rules/VQPokerDataPro.h"
 #include "Classes/BrushCore/Rules/VQSolver.h"
+#include "Classes/BrushCore/Storage/SyncTally.h"
 #include "Classes/Tables/VQBetListClassicTable.h"
 #include "Classes/Tables/VQBetListVegasTable.h"
 #include "Classes/Tables/VQCardFactoryTable.h"
@@ -17,6 +22,7 @@
 #include "Classes/Tables/VQWheelTable.h"
 #include "benchmarks/support/Report.h"
 #include "benchmarks/support/Stopwatch.h"
+#include "engine/platform/Files.h"
 #include "tests/support/Game.h"
 #include "tests/support/Rounds.h"
 
@@ -26,6 +32,7 @@ using namespace bench;
 
 constexpr int kHistorySteps = 200;
 constexpr int kClassicSamples = 10000;
+constexpr size_t kNeighbourBlock = 64 * 1024;
 
 VQGameRuntime& runtime() {
     static test::Game game;
@@ -52,23 +59,99 @@ void NewDeal(benchmark::State& state, bool draw3) {
 BENCHMARK_CAPTURE(NewDeal, DrawOne, false)->Iterations(3000);
 BENCHMARK_CAPTURE(NewDeal, DrawThree, true)->Iterations(3000);
 
-void MoveWithSave(benchmark::State& state) {
-    const auto level = runtime().CreatePokerLevel(VQ_POKER_LEVEL_BASIC, VQ_DESK_SCHEME_BASIC);
-    const auto tapStock = [&] {
-        VQPokerStep step = level->GenTouchStep(VQ_POKER_LIST_CLOSE, 1);
-        if (!level->MoveTo(step)) throw std::runtime_error("the move was refused");
-    };
-    level->StartGame();
-    for (int i = 0; i < kHistorySteps; ++i) tapStock();
-    const Stopwatch watch;
-    for (auto _ : state) {
-        tapStock();
-        level->Undo();
+// Writes and syncs a file in a loop, in a process of its own, as another app on a phone may while the game is played.
+class SyncingNeighbour {
+public:
+    explicit SyncingNeighbour(const std::string& path) : m_id(fork()) {
+        if (m_id < 0) throw std::runtime_error("no process for the neighbour");
+        if (m_id > 0) return;
+        // Only calls that are safe in the copy of a process with threads.
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        static char block[kNeighbourBlock];
+        for (;;) {
+            if (pwrite(file, block, sizeof block, 0) < 0 || fdatasync(file) < 0) _exit(1);
+        }
     }
+    ~SyncingNeighbour() {
+        kill(m_id, SIGKILL);
+        waitpid(m_id, nullptr, 0);
+    }
+    SyncingNeighbour(const SyncingNeighbour&) = delete;
+    SyncingNeighbour& operator=(const SyncingNeighbour&) = delete;
+
+private:
+    const pid_t m_id;
+};
+
+// A tap on the stock and its undo, each saved, on a round that has a history of 200 steps.
+class StockTaps {
+public:
+    StockTaps() : m_level(runtime().CreatePokerLevel(VQ_POKER_LEVEL_BASIC, VQ_DESK_SCHEME_BASIC)) {
+        m_level->StartGame();
+        for (int i = 0; i < kHistorySteps; ++i) tap();
+    }
+
+    void tapAndUndo() {
+        tap();
+        m_level->Undo();
+    }
+
+private:
+    void tap() {
+        VQPokerStep step = m_level->GenTouchStep(VQ_POKER_LIST_CLOSE, 1);
+        if (!m_level->MoveTo(step)) throw std::runtime_error("the move was refused");
+    }
+
+    std::shared_ptr<VQPokerLevel> m_level;
+};
+
+void MoveWithSave(benchmark::State& state) {
+    StockTaps taps;
+    const int syncs = SyncTally::OnThisThread();
+    const Stopwatch watch;
+    for (auto _ : state) taps.tapAndUndo();
     report("a move with its save, after 200 steps", watch.milliseconds() / static_cast<double>(state.iterations()),
            "ms", atMost(4));
+    report("syncs that the GL thread made in those moves", SyncTally::OnThisThread() - syncs, "", atMost(0));
 }
 BENCHMARK(MoveWithSave)->Iterations(200);
+
+void MoveBesideASyncingProcess(benchmark::State& state) {
+    StockTaps taps;
+    const SyncingNeighbour neighbour(engine::Files::writableFolder() + "neighbour");
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const Stopwatch watch;
+        taps.tapAndUndo();
+        milliseconds.push_back(watch.ownMilliseconds());
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    report("a move beside a process that syncs, 99th pct. in our code", milliseconds[milliseconds.size() * 99 / 100],
+           "ms", atMost(4));
+}
+BENCHMARK(MoveBesideASyncingProcess)->Iterations(200);
+
+// The cards are laid, not dealt by rigged hints, which would change the returns below.
+void Payout(benchmark::State& state) {
+    runtime();  // the game that the rounds below are started in
+    double milliseconds = 0;
+    int syncs = 0;
+    for (auto _ : state) {
+        const auto level = test::startVegasRound(VQ_MIN_GAME_WHEEL);
+        test::layAlmostCleared(*level);
+        test::playRound(*level);
+        const int before = SyncTally::OnThisThread();
+        const Stopwatch watch;
+        if (!level->EndGame()) throw std::runtime_error("the round did not end");
+        level->AcceptMinGameMult(2);
+        milliseconds += watch.milliseconds();
+        syncs += SyncTally::OnThisThread() - before;
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    report("the payout of a round with its saves", milliseconds / rounds, "ms");
+    report("syncs that the GL thread made in those payouts", syncs, "", atMost(0));
+}
+BENCHMARK(Payout)->Iterations(20);
 
 double meanCardsHome(const std::string& group) {
     const auto weights = runtime().GetCardFactoryTable()->GetCardScaleByGroup(group);

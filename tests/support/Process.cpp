@@ -8,14 +8,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Classes/BrushCore/Storage/DiskThread.h"
 #include "tests/support/Paths.h"
 
 namespace test {
 namespace {
 
 // Never returns into the test, not even by an exception, and like a phone it gives the game no orderly exit.
+// What the game handed to the disk is written, as on a phone that stops a game some time after it went to the
+// background.
 [[noreturn]] void runChild(const std::function<std::string()>& work, const std::filesystem::path& resultFile) noexcept {
     const std::string result = work();
+    DiskThread::Drain();
     std::ofstream(resultFile) << result;
     std::fflush(nullptr);
     _exit(testing::Test::HasFailure() ? 1 : 0);

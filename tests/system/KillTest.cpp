@@ -13,6 +13,7 @@
 
 #include "Classes/BrushCore/Storage/CipherVfs.h"
 #include "Classes/BrushCore/Storage/SqlStatement.h"
+#include "Classes/BrushCore/Storage/VQDBHandler.h"
 #include "Classes/Platform/VQPlatformUtil.h"
 #include "Classes/Platform/VQVersionConfig.h"
 #include "Classes/View/Lobby/VQBetScreen.h"
@@ -106,6 +107,7 @@ protected:
             twin.level().Save();
             test::playRound(twin.level(), dice.below(60));
         }
+        VQDBHandler::GetInstance()->Flush();
         fs::remove_all(folder);
         fs::create_directory(folder);
         for (const char* file : {"device-id", "data.db"}) fs::copy_file(twin.dataFolder() / file, folder / file);

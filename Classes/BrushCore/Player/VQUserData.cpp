@@ -108,9 +108,8 @@ std::string VQUserData::GetFilePath() {
 bool VQUserData::Save() {
     Json::Value request;
     request["data"] = toJSON();
-    const auto write = [&](VQIFile& file) { return VQJsonWriter(&file).Write(request["data"]); };
-    // Only a copy of what the database keeps, and a payout saves five times in one frame.
-    if (!VQReplaceFile(GetFilePath(), write, VQSurvives::Crash)) return false;
+    // Written on the disk's thread, where the five saves of a payout in one frame come to one.
+    VQReplaceFileLater(GetFilePath(), ToStyledJson(request["data"]));
     const long long version = m_values.dataVersion;
     VQGameNetwork::GetInstance()->SaveUserData(request, [version](bool success, const Json::Value&) {
         if (success) KelLog("Save user data success! data ver. %lld", version);

@@ -36,7 +36,7 @@ public:
     void OnDataUpdated() override;
     void OnSessionCleared() override {}
 
-    // Replaces the save file and, when that worked, uploads the profile.
+    // Has the save file replaced on the disk's thread, and uploads the profile. True once both are under way.
     bool Save();
     bool Load();
     static std::string GetFilePath();

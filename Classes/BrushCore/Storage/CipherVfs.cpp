@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Classes/BrushCore/Storage/CipherFile.h"
+#include "Classes/BrushCore/Storage/SyncTally.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ int Forward(sqlite3_file* file, Arguments... arguments) {
     return Of(file).Raw().Call(Method, arguments...);
 }
 
+int Sync(sqlite3_file* file, int flags) {
+    SyncTally::Count();
+    return Forward<&Methods::xSync>(file, flags);
+}
+
 int Close(sqlite3_file* file) {
     Of(file).~CipherFile();
     return SQLITE_OK;
@@ -35,7 +41,7 @@ const Methods kMethods = {
     [](sqlite3_file* file, void* buffer, int length, sqlite3_int64 at) { return Of(file).Read(buffer, length, at); },
     [](sqlite3_file* file, const void* data, int length, sqlite3_int64 at) { return Of(file).Write(data, length, at); },
     Forward<&Methods::xTruncate>,
-    Forward<&Methods::xSync>,
+    Sync,
     Forward<&Methods::xFileSize>,
     [](sqlite3_file* file, int level) { return Of(file).Lock(level); },
     Forward<&Methods::xUnlock>,

@@ -1,6 +1,7 @@
 #include "Classes/BrushCore/Storage/VQDBHandler.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -8,6 +9,7 @@
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/BrushCore/Storage/CipherVfs.h"
+#include "Classes/BrushCore/Storage/DiskThread.h"
 #include "Classes/BrushCore/Storage/VQDBStatements.h"
 #include "Classes/Platform/VQPlatformUtil.h"
 #include "engine/platform/Files.h"
@@ -98,7 +100,9 @@ bool VQDBHandler::IsDBExist() {
 
 VQDBHandler::VQDBHandler() : m_connection(nullptr, sqlite3_close) {}
 
-VQDBHandler::~VQDBHandler() = default;
+VQDBHandler::~VQDBHandler() {
+    Close();
+}
 
 bool VQDBHandler::Init() {
     return Init(VQPlatformUtil::GetDBPassword());
@@ -116,8 +120,11 @@ bool VQDBHandler::Init(const std::string& passphrase) {
     return code == SQLITE_OK;
 }
 
+// Rows that failed earlier are tried once more.
 void VQDBHandler::Close() {
-    WritePendingRows();
+    if (m_statements) HandOver(std::move(m_batchRows));
+    Flush();
+    m_batchRows.clear();
     m_pendingRows.clear();
     m_statements.reset();
     m_connection.reset();
@@ -136,6 +143,9 @@ int VQDBHandler::Open(const std::string& path, const std::string& passphrase) {
     if (code != SQLITE_OK) return failed("open");
     code = sqlite3_key(db, passphrase.data(), static_cast<int>(passphrase.size()));
     if (code != SQLITE_OK) return failed("provide key");
+    // A commit is on the disk once the journal's removal is, and that waits on the disk's thread only.
+    code = sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return failed("configure");
     code = CreateTableIfNeeded();
     if (code != SQLITE_OK) return failed("create table");
     code = PrepareStatements();
@@ -208,6 +218,7 @@ const std::string* VQDBHandler::GetData(VQ_DBDATA_TYPE key) const {
 }
 
 bool VQDBHandler::QueryData(VQ_DBDATA_TYPE key) {
+    Flush();
     return m_statements && ReadRow(key) == SQLITE_OK;
 }
 
@@ -225,9 +236,12 @@ int VQDBHandler::ReadRow(VQ_DBDATA_TYPE key) {
 bool VQDBHandler::UpdateData(VQ_DBDATA_TYPE key, const std::string& text) {
     if (!m_statements) return false;
     VQ_CHECK(m_statements->readRow.at(key).ColumnCount() == kDBColumns, "Wrong column number.");
-    if (m_openBatches == 0 && m_pendingRows.empty()) return WriteRow(key, text);
-    m_pendingRows[key] = text;
-    return m_openBatches > 0 || WritePendingRows();
+    if (m_openBatches > 0) {
+        m_batchRows[key] = text;
+    } else {
+        HandOver({{key, text}});
+    }
+    return true;
 }
 
 bool VQDBHandler::WriteRow(int key, const std::string& text) {
@@ -237,24 +251,44 @@ bool VQDBHandler::WriteRow(int key, const std::string& text) {
 }
 
 void VQDBHandler::EndBatch() {
-    if (--m_openBatches == 0) WritePendingRows();
+    if (--m_openBatches == 0 && !m_batchRows.empty()) HandOver(std::move(m_batchRows));
+    m_batchRows.clear();
 }
 
-bool VQDBHandler::WritePendingRows() {
-    if (m_pendingRows.empty()) return true;
-    const auto write = [this](const auto& row) { return WriteRow(row.first, row.second); };
-    const int code = RunInTransaction(m_connection.get(), [&] {
-        return std::all_of(m_pendingRows.begin(), m_pendingRows.end(), write) ? SQLITE_OK : SQLITE_ERROR;
-    });
-    if (code == SQLITE_OK) {
-        m_pendingRows.clear();
-        return true;
+// Rows handed over together are taken together, and so written in one transaction.
+void VQDBHandler::HandOver(std::map<VQ_DBDATA_TYPE, std::string> rows) {
+    {
+        const std::lock_guard lock(m_pendingMutex);
+        rows.merge(m_pendingRows);  // the newer text of a row stays
+        m_pendingRows = std::move(rows);
     }
+    DiskThread::Post("database " + std::to_string(reinterpret_cast<uintptr_t>(this)), [this] { WritePendingRows(); });
+}
+
+bool VQDBHandler::Flush() {
+    DiskThread::Drain();
+    const std::lock_guard lock(m_pendingMutex);
+    return m_pendingRows.empty();
+}
+
+void VQDBHandler::WritePendingRows() {
+    std::map<VQ_DBDATA_TYPE, std::string> rows;
+    {
+        const std::lock_guard lock(m_pendingMutex);
+        rows.swap(m_pendingRows);
+    }
+    if (rows.empty() || !m_statements) return;
+    const auto write = [this](const auto& row) { return WriteRow(row.first, row.second); };
+    const int code = RunInTransaction(
+        m_connection.get(), [&] { return std::all_of(rows.begin(), rows.end(), write) ? SQLITE_OK : SQLITE_ERROR; });
+    if (code == SQLITE_OK) return;
     KelLog("Failed to update user data: %s", sqlite3_errstr(code));  // after the rollback, errmsg would say none
-    return false;
+    const std::lock_guard lock(m_pendingMutex);
+    m_pendingRows.merge(rows);  // behind any that came meanwhile
 }
 
 bool VQDBHandler::KeepDamagedData(VQ_DBDATA_TYPE key, const std::string& text) {
+    Flush();
     SqlStatement select;
     if (!m_statements || select.Prepare(m_connection.get(), "SELECT * FROM GAMEDATA WHERE KEY = ?") != SQLITE_OK) {
         return false;

@@ -4,13 +4,15 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "Classes/BrushCore/Storage/VQDBDataType.h"
 
 struct sqlite3;
 
-// GL thread only.
+// GL thread only. Rows are written on the disk's thread, so that no frame waits for the disk; a query or a close
+// waits for the rows handed over before it.
 class VQDBHandler {
 public:
     static VQDBHandler* GetInstance();
@@ -27,13 +29,17 @@ public:
 
     // The row as it was at Init, or its default; later writes do not change it. Null while closed.
     const std::string* GetData(VQ_DBDATA_TYPE key) const;
+    // Hands the row to the disk's thread. False while closed.
     bool UpdateData(VQ_DBDATA_TYPE key, const std::string& text);
+    // Waits until the rows handed over are written; false when some could not be, and wait for the next write.
+    bool Flush();
     // Reads the row into the cache again.
     bool QueryData(VQ_DBDATA_TYPE key);
     // Keeps a row's unreadable text under the first free key of key + 100, key + 200 and so on.
     bool KeepDamagedData(VQ_DBDATA_TYPE key, const std::string& text);
 
-    // For VQDBBatch. Rows whose batch could not be written wait, and go with the next write.
+    // For VQDBBatch: the rows of a batch are handed over together. Rows that could not be written wait, and go with
+    // the next write.
     void BeginBatch() { ++m_openBatches; }
     void EndBatch();
 
@@ -64,11 +70,17 @@ private:
     // Moves a database that was set aside and opens under the key, if any, to `path`. False when that failed.
     bool BringBack(const std::string& path, const std::string& passphrase);
     bool WriteRow(int key, const std::string& text);
-    bool WritePendingRows();
+    // Open, once the rows handed over are written.
+    bool Drained();
+    void HandOver(std::map<VQ_DBDATA_TYPE, std::string> rows);
+    // On the disk's thread.
+    void WritePendingRows();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     std::unique_ptr<Statements> m_statements;  // Null while closed.
     std::array<std::string, VQ_DBDATA_COUNT> m_rows;
-    std::map<VQ_DBDATA_TYPE, std::string> m_pendingRows;
+    std::map<VQ_DBDATA_TYPE, std::string> m_batchRows;  // of the open batch
     int m_openBatches = 0;
+    std::mutex m_pendingMutex;
+    std::map<VQ_DBDATA_TYPE, std::string> m_pendingRows;  // handed over, for the disk's thread
 };

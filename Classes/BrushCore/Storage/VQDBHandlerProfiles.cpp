@@ -29,28 +29,34 @@ bool UserProfileTable::Remove(const std::string& id) {
     return false;
 }
 
+// These are not part of play, and may wait for the rows handed over before them.
+bool VQDBHandler::Drained() {
+    Flush();
+    return m_statements != nullptr;
+}
+
 std::string VQDBHandler::QueryUserProfileById(const std::string& id) {
-    return m_statements ? m_statements->profiles.Query(id) : "";
+    return Drained() ? m_statements->profiles.Query(id) : "";
 }
 
 bool VQDBHandler::UpdateUserProfileById(const std::string& id, const std::string& text) {
-    return m_statements && m_statements->profiles.Update(id, text);
+    return Drained() && m_statements->profiles.Update(id, text);
 }
 
 bool VQDBHandler::RemoveUserProfileById(const std::string& id) {
-    return m_statements && m_statements->profiles.Remove(id);
+    return Drained() && m_statements->profiles.Remove(id);
 }
 
 std::string VQDBHandler::EventQueryUserProfileById(const std::string& id) {
-    return m_statements ? m_statements->eventProfiles.Query(id) : "";
+    return Drained() ? m_statements->eventProfiles.Query(id) : "";
 }
 
 bool VQDBHandler::EventUpdateUserProfileById(const std::string& id, const std::string& text) {
-    return m_statements && m_statements->eventProfiles.Update(id, text);
+    return Drained() && m_statements->eventProfiles.Update(id, text);
 }
 
 bool VQDBHandler::EventRemoveUserProfileById(const std::string& id) {
-    return m_statements && m_statements->eventProfiles.Remove(id);
+    return Drained() && m_statements->eventProfiles.Remove(id);
 }
 
 int VQDBHandler::CheckAndTransferUserData() {

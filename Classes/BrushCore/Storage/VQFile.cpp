@@ -9,6 +9,8 @@
 
 #include "Classes/BrushCore/Runtime/Assert.h"
 #include "Classes/BrushCore/Runtime/ScopeGuard.h"
+#include "Classes/BrushCore/Storage/DiskThread.h"
+#include "Classes/BrushCore/Storage/SyncTally.h"
 #include "Classes/BrushCore/Storage/VQZipFileMan.h"
 #include "engine/platform/Files.h"
 #include "libKelSDK/core/KelLog.h"
@@ -86,6 +88,7 @@ bool VQNativeFile::Flush() {
 }
 
 bool VQNativeFile::Sync() {
+    SyncTally::Count();
     return Flush() && fsync(fileno(m_handle.get())) == 0;
 }
 
@@ -146,4 +149,8 @@ bool VQCopyFile(const std::string& source, const std::string& destination) {
     const auto data = engine::Files::read(source);
     if (!data) KelLog("Read file %s failed", source.c_str());
     return data && VQReplaceFile(destination, *data, VQSurvives::Crash);
+}
+
+void VQReplaceFileLater(const std::string& path, std::string bytes) {
+    DiskThread::Post(path, [path, bytes = std::move(bytes)] { VQReplaceFile(path, bytes, VQSurvives::PowerCut); });
 }

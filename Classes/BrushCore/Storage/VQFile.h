@@ -112,6 +112,10 @@ bool VQReplaceFile(const std::string& path, const std::function<bool(VQIFile&)>&
                    VQSurvives survives = VQSurvives::PowerCut);
 bool VQReplaceFile(const std::string& path, const std::string& bytes, VQSurvives survives = VQSurvives::PowerCut);
 
+// The same, synced, on the disk's thread, so that the caller waits for nothing. Of the texts that wait for the
+// disk under one path only the latest is written.
+void VQReplaceFileLater(const std::string& path, std::string bytes);
+
 // Copies one of the game's resources to a path, replacing what is there. Each start copies again, so a copy that a
 // power cut spoiled is replaced before it is read, and the caller does not wait for the disk.
 bool VQCopyFile(const std::string& source, const std::string& destination);

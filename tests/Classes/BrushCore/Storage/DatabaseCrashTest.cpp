@@ -9,6 +9,7 @@
 
 #include "Classes/BrushCore/Storage/CipherVfs.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
+#include "Classes/BrushCore/Storage/SqlStatement.h"
 #include "Classes/BrushCore/Storage/VQDBBatch.h"
 #include "Classes/Logic/VQRewardedVideoLogic.h"
 #include "tests/Classes/BrushCore/Storage/DatabaseFixture.h"
@@ -35,6 +36,18 @@ protected:
         return WithKey(key, [&](sqlite3* db) { return sqlite3_exec(db, "PRAGMA integrity_check", isDamage, {}, {}); });
     }
 
+    // The row as a connection of its own reads it.
+    std::string Stored(const std::string& key) const {
+        std::string text;
+        WithKey(key, [&](sqlite3* db) {
+            SqlStatement select;
+            const int code = select.Prepare(db, "SELECT CONTENT FROM GAMEDATA WHERE KEY = " + std::to_string(kRow));
+            text = select.Run().content.value_or("");
+            return code;
+        });
+        return text;
+    }
+
     int Rekey(const std::string& from, const std::string& to) const {
         return WithKey(from, [&](sqlite3* db) { return sqlite3_rekey(db, to.data(), static_cast<int>(to.size())); });
     }
@@ -58,7 +71,10 @@ TEST_F(DatabaseCrash, KilledAtRandomMomentsInAStreamOfWrites) {
             close(reports[0]);
             VQDBHandler database;
             database.Init(kKey);
-            while (write(reports[1], &last, sizeof last) > 0 && database.UpdateData(kRow, Value(++last))) continue;
+            while (write(reports[1], &last, sizeof last) > 0 && database.UpdateData(kRow, Value(++last)) &&
+                   database.Flush()) {
+                continue;
+            }
         });
         close(reports[1]);
         ASSERT_GT(read(reports[0], &last, sizeof last), 0);
@@ -106,13 +122,16 @@ TEST_F(DatabaseCrash, ABatchIsKeptWholeOrNotAtAll) {
         Wait(Spawn([&] {
             VQDBHandler& database = *VQDBHandler::GetInstance();
             database.Init(kKey);
-            const VQDBBatch outer;
             {
-                const VQDBBatch inner;
-                database.UpdateData(kRow, Value(2));
+                const VQDBBatch outer;
+                {
+                    const VQDBBatch inner;
+                    database.UpdateData(kRow, Value(2));
+                }
+                if (dies) _exit(0);
+                database.UpdateData(kRow, Value(3));
             }
-            if (dies) _exit(0);
-            database.UpdateData(kRow, Value(3));
+            database.Flush();
         }));
         EXPECT_TRUE(Read(kKey) == Value(dies ? 1 : 3));
     }
@@ -126,6 +145,7 @@ TEST_F(DatabaseCrash, ABatchThatFailsGoesWithTheNextWrite) {
         const VQDBBatch batch;
         database.UpdateData(kRow, Value(2));
     }
+    EXPECT_FALSE(database.Flush());
     ASSERT_TRUE(DisarmFault());
     ASSERT_TRUE(database.UpdateData(VQ_DBDATA_RESERVED_2, "another row"));
     ASSERT_TRUE(database.QueryData(kRow));
@@ -142,14 +162,17 @@ TEST_F(DatabaseCrash, AnErrorAtEachSuccessiveWrite) {
             VQDBHandler database;
             ASSERT_TRUE(database.Init(kKey));
             ArmFault(fault, nth);
-            const bool written = database.UpdateData(kRow, Value(3));
+            const bool written = database.UpdateData(kRow, Value(3)) && database.Flush();
             ASSERT_NE(written, DisarmFault());
             if (written) break;
             ExpectNoPlainText();
-            ASSERT_TRUE(database.UpdateData(VQ_DBDATA_RESERVED_2, std::to_string(nth)));
-            database.Close();
-            ASSERT_TRUE(Read(kKey) == Value(1));
             ASSERT_EQ(Check(kKey), SQLITE_OK);
+            ASSERT_TRUE(Stored(kKey) == Value(1));
+            // The row that failed goes with the next write.
+            ASSERT_TRUE(database.UpdateData(VQ_DBDATA_RESERVED_2, std::to_string(nth)) && database.Flush());
+            database.Close();
+            ASSERT_TRUE(Read(kKey) == Value(3));
+            ASSERT_TRUE(Write(kKey, Value(1)));
         }
         EXPECT_GT(nth, 20);
     }
@@ -263,6 +286,7 @@ TEST_F(DatabaseCrash, ANewDayOfVideosIsSavedWithItsCountOfNoughtOrNotAtAll) {
 
         ArmFault(Fault::Error, nth);
         game.runtime().GetRewardedVideoLogic()->UpdateTodayShowRewardedVideoTimes();
+        VQDBHandler::GetInstance()->Flush();
         const bool struck = DisarmFault();
         const std::pair today(profile.GetShowRewardedVideoDate(), 0);
         EXPECT_THAT(stored(), testing::AnyOf(yesterday, today));
