@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -79,6 +80,13 @@ Size Window::pointerSize() const {
 
 void Window::present() {
     SDL_GL_SwapWindow(m_window.get());
+}
+
+// An offscreen window has no input, and SDL could only wait for its events by polling.
+void Window::waitForEvent(std::chrono::steady_clock::time_point time) {
+    if (m_kind == Kind::Offscreen) return std::this_thread::sleep_until(time);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(time - std::chrono::steady_clock::now());
+    if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
 }
 
 void Window::replaceSurface(Size size) {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
+#include "engine/base/Clock.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/HttpClient.h"
 
 namespace engine {
 namespace {
@@ -74,11 +77,22 @@ void Director::runScene(Handle<Scene> scene) {
 
 void Director::update(float dt) {
     Program::releaseCompiler();
+    m_dueWithin = std::numeric_limits<double>::infinity();
     runPosted();
     if (m_nextScene) switchScene();
     if (isRunning()) m_scheduler.step(dt);
     // Moved out first, since a destructor may remove further nodes.
     std::exchange(m_kept, {}).clear();
+}
+
+double Director::secondsUntilDue() {
+    if ((isRunning() && m_scheduler.hasActions()) || m_nextScene || !HttpClient::instance().waitUntilIdle(0)) return 0;
+    {
+        const std::lock_guard lock(m_postedMutex);
+        if (!m_posted.empty()) return 0;
+    }
+    const double wall = Clock::wall();
+    return std::min(m_dueWithin, std::floor(wall) + 1 - wall);
 }
 
 void Director::switchScene() {

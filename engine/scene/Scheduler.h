@@ -18,6 +18,8 @@ public:
     [[nodiscard]] Subscription after(float seconds, std::function<void()> callback);
 
     void step(float dt);
+    // Whether a node that is not paused runs actions or timelines.
+    bool hasActions() const;
 
 private:
     friend class Node;
