@@ -16,7 +16,11 @@ constexpr MainLoop::Interval kFrameInterval = 16'667us;
 constexpr MainLoop::Interval kDozingInterval = 66ms;
 constexpr MainLoop::Interval kLongestSleep = 1s;
 constexpr auto kAlertAfterEvent = 1s;
+// The loop stays alert for a while after a frame drawn while something moves. After one that only showed a change, such
+// as a clock's, it stays so for the next frame alone, in which what draws without actions, such as particles, draws
+// again.
 constexpr auto kAlertAfterDrawing = 50ms;
+constexpr auto kAlertAfterChange = 8ms;
 // After a stall, animations go on from where they were.
 constexpr float kLongestStallSeconds = 0.25f;
 // A new surface reloads every texture, so it waits until the window's edge has come to rest.
@@ -41,7 +45,9 @@ MainLoop::Time MainLoop::nextFrame(Time due, Time now) {
     return alert ? std::max<Time>(due + sleep, now) : now + sleep;
 }
 
+// A minimised window's events cannot wake the loop, so it only dozes, lest a restored window wait to be drawn.
 MainLoop::Interval MainLoop::dozeInterval() {
+    if (m_inBackground) return kDozingInterval;
     const Interval idle(m_phone.idleSeconds());
     return idle < kDozingInterval ? kDozingInterval : std::min(idle, kLongestSleep);
 }
@@ -60,7 +66,8 @@ bool MainLoop::frame(Time now) {
     if (!m_phone.update(std::min(elapsed.count(), longest))) return false;
     if (m_phone.draw(std::exchange(m_needsRepaint, false))) {
         m_window.present();
-        m_alertUntil = std::max<Time>(m_alertUntil, now + kAlertAfterDrawing);
+        const bool moves = m_phone.idleSeconds() < kDozingInterval.count();
+        m_alertUntil = std::max<Time>(m_alertUntil, now + (moves ? kAlertAfterDrawing : kAlertAfterChange));
     }
     return true;
 }

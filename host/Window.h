@@ -30,7 +30,7 @@ public:
     Size pointerSize() const;
 
     void present();
-    // Returns at `time`, or before when the window has an event.
+    // Returns at `time`, or before when the window is shown and has an event.
     void waitForEvent(std::chrono::steady_clock::time_point time);
 
     // An offscreen surface cannot grow, so this puts a new one under the same context.

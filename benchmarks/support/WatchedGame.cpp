@@ -40,11 +40,13 @@ std::string readLine(const std::filesystem::path& file) {
     return line;
 }
 
-// Threads that no name of their own tell apart from the loop's are ours; SDL and the Java machine name theirs.
+// Threads that no name of their own tell apart from the loop's are ours; SDL, the GL driver and the Java machine name
+// theirs, and the driver's queues alone put a colon in the name.
 double LoopCost::*kindOfThread(const std::string& id, const std::string& name) {
     static const std::string process = readLine("/proc/self/comm");
     if (id == std::to_string(getpid())) return &LoopCost::loop;
     if (name.rfind("SDLAudio", 0) == 0) return &LoopCost::sound;
+    if (name.rfind("llvmpipe", 0) == 0 || name.find(':') != std::string::npos) return &LoopCost::driver;
     return name == process ? &LoopCost::others : &LoopCost::java;
 }
 
@@ -125,6 +127,7 @@ LoopCost runRealLoop(test::Device& device) {
 void reportLoopCost(const std::string& what, const LoopCost& cost, double mostPercent) {
     report(what + ", share of a core", cost.whole, "%", atMost(mostPercent));
     report("  of which the GL thread", cost.loop, "%");
+    report("  the GL driver's threads", cost.driver, "%");
     report("  the sound device's thread", cost.sound, "%");
     report("  the Java machine's threads", cost.java, "%");
     report("  our other threads", cost.others, "%");

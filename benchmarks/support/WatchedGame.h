@@ -32,7 +32,8 @@ private:
 // What the desktop's real loop took of the processor, in percent of one core: all threads, and by kind of thread.
 struct LoopCost {
     double whole = 0;
-    double loop = 0;    // the GL thread, which runs the loop, the game and the GL driver
+    double loop = 0;    // the GL thread, which runs the loop, the game and the GL driver's calls
+    double driver = 0;  // the GL driver's own, which draw in software and keep its cache of programs
     double sound = 0;   // the sound device's
     double java = 0;    // the Java machine's own
     double others = 0;  // the rest of ours: workers, the network and the server

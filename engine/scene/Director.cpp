@@ -15,6 +15,7 @@ namespace {
 
 // Past this many, one more hardly shrinks the frame, and finding where they all are costs more than it saves.
 constexpr std::size_t kMostChangedNodes = 48;
+constexpr double kSecond = 1;
 
 }  // namespace
 
@@ -91,8 +92,12 @@ double Director::secondsUntilDue() {
         const std::lock_guard lock(m_postedMutex);
         if (!m_posted.empty()) return 0;
     }
+    // A time asked for within the second wins over the wall clock's, so that a table wakes once a second, for its
+    // clock, rather than twice. What counts down is then drawn a fixed fraction of a second late, but just as
+    // regularly.
+    if (m_dueWithin <= kSecond) return m_dueWithin;
     const double wall = Clock::wall();
-    return std::min(m_dueWithin, std::floor(wall) + 1 - wall);
+    return std::floor(wall) + 1 - wall;
 }
 
 void Director::switchScene() {
