@@ -87,7 +87,8 @@ void Director::update(float dt) {
 }
 
 double Director::secondsUntilDue() {
-    if ((isRunning() && m_scheduler.hasActions()) || m_nextScene || !HttpClient::instance().waitUntilIdle(0)) return 0;
+    if (needsDraw() || (isRunning() && m_scheduler.hasActions()) || m_nextScene) return 0;
+    if (!HttpClient::instance().waitUntilIdle(0)) return 0;
     {
         const std::lock_guard lock(m_postedMutex);
         if (!m_posted.empty()) return 0;

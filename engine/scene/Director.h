@@ -62,7 +62,7 @@ public:
 
     // How long the game may go without another update: until the next whole second of the wall clock, at which what
     // counts down changes, unless something asked with wakeWithin() in the last update for a time within a second.
-    // Zero while anything moves, or waits to run or for a reply.
+    // Zero while anything moves, or waits to be drawn, to run or for a reply.
     double secondsUntilDue();
     // Asks for an update within `seconds`. Call in every update until then: each update forgets what was asked before.
     void wakeWithin(double seconds) { m_dueWithin = std::min(m_dueWithin, seconds); }

@@ -95,6 +95,7 @@ TEST_F(TableRound, ATurnMidRoundKeepsCardsAndFiguresAndPlayGoesOn) {
 // Nothing on a table left alone moves, so the game may sleep until its clock shows another second.
 TEST_F(TableRound, ATableLeftAloneLetsTheGameSleepUntilItsClockTicks) {
     test::settle(game);
+    game.drawIfNeeded();
     const double sleep = engine::Director::instance().secondsUntilDue();
     EXPECT_GT(sleep, 0);
     EXPECT_LE(sleep, level->GetSecondsToNextTime() + 0.01);
