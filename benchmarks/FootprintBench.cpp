@@ -38,7 +38,10 @@ void OnTheTable(benchmark::State& state) {
         throw std::runtime_error("no music plays");
     }
     for (auto _ : state) {
-        report("an idle table with music, share of a core", percentOfCoreInRealLoop(game), "%", atMost(2));
+        reportLoopCost("an idle table with music", runRealLoop(game), kMostWithMusic);
+        game.settings().SetSoundEnabled(false);
+        game.settings().SetMusicEnabled(false);
+        reportLoopCost("an idle table with sound off", runRealLoop(game), kMostInSilence);
     }
 }
 BENCHMARK(OnTheTable)->Iterations(1);

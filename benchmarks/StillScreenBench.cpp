@@ -30,7 +30,11 @@ void StillScreen(benchmark::State& state) {
     test::Device device(options, std::make_unique<test::PlainApplication>(makeStillScreen));
     engine::Audio::instance().playMusic("sound/background_vegas.ogg");
     for (auto _ : state) {
-        report("a still screen with music, share of a core", percentOfCoreInRealLoop(device), "%", atMost(2));
+        reportLoopCost("a still screen with music", runRealLoop(device), kMostWithMusic);
+        // As the game turns sound off: the track goes on, unheard.
+        engine::Audio::instance().setMusicVolume(0);
+        engine::Audio::instance().setEffectsVolume(0);
+        reportLoopCost("a still screen with sound off", runRealLoop(device), kMostInSilence);
     }
 }
 BENCHMARK(StillScreen)->Iterations(1);

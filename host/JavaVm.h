@@ -24,7 +24,7 @@ public:
 
     JNIEnv* env() const { return m_env; }
 
-    // `Result` is void or bool. A path is passed as a java.lang.String, any other argument as it is.
+    // `Result` is void, bool or float. A path is passed as a java.lang.String, any other argument as it is.
     template <class Result = void, class... Args>
     Result call(const char* className, const char* name, const char* signature, const Args&... args) const {
         const LocalFrame frame(m_env);
@@ -32,6 +32,10 @@ public:
         if constexpr (std::is_void_v<Result>) {
             m_env->CallStaticVoidMethod(type, method, toJava(args)...);
             rethrow();
+        } else if constexpr (std::is_same_v<Result, float>) {
+            const float result = m_env->CallStaticFloatMethod(type, method, toJava(args)...);
+            rethrow();
+            return result;
         } else {
             const bool result = m_env->CallStaticBooleanMethod(type, method, toJava(args)...);
             rethrow();

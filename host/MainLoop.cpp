@@ -1,7 +1,6 @@
 #include "host/MainLoop.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -11,13 +10,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::microseconds kFrameInterval = 16'667us;
-// Waking is most of what a still screen costs. The mouse moves before it clicks, so a click finds the loop alert.
-constexpr std::chrono::microseconds kDozingInterval = 66ms;
+constexpr MainLoop::Interval kFrameInterval = 16'667us;
+// Waking is most of what a still screen costs. While something moves unseen, such as a timer, the loop dozes; when
+// nothing does, it sleeps until the game is due. Input wakes it either way.
+constexpr MainLoop::Interval kDozingInterval = 66ms;
+constexpr MainLoop::Interval kLongestSleep = 1s;
 constexpr auto kAlertAfterEvent = 1s;
+// The loop stays alert for a while after a frame drawn while something moves. After one that only showed a change, such
+// as a clock's, it stays so for the next frame alone, in which what draws without actions, such as particles, draws
+// again.
 constexpr auto kAlertAfterDrawing = 50ms;
+constexpr auto kAlertAfterChange = 8ms;
 // After a stall, animations go on from where they were.
-constexpr float kLongestFrameSeconds = 0.25f;
+constexpr float kLongestStallSeconds = 0.25f;
 // A new surface reloads every texture, so it waits until the window's edge has come to rest.
 constexpr auto kResizeSettleTime = 200ms;
 
@@ -28,10 +33,23 @@ MainLoop::MainLoop(Window& window, Phone& phone) : m_window(window), m_phone(pho
 void MainLoop::run() {
     Time due = std::chrono::steady_clock::now();
     while (frame(std::chrono::steady_clock::now())) {
-        const auto interval = *m_lastFrame < m_alertUntil ? kFrameInterval : kDozingInterval;
-        due = std::max<Time>(due + interval, std::chrono::steady_clock::now());
-        std::this_thread::sleep_until(due);
+        due = nextFrame(due, std::chrono::steady_clock::now());
+        m_window.waitForEvent(due);
     }
+}
+
+MainLoop::Time MainLoop::nextFrame(Time due, Time now) {
+    const bool alert = *m_lastFrame < m_alertUntil;
+    m_sleep = alert ? kFrameInterval : dozeInterval();
+    const auto sleep = std::chrono::duration_cast<Time::duration>(m_sleep);
+    return alert ? std::max<Time>(due + sleep, now) : now + sleep;
+}
+
+// A minimised window's events cannot wake the loop, so it only dozes, lest a restored window wait to be drawn.
+MainLoop::Interval MainLoop::dozeInterval() {
+    if (m_inBackground) return kDozingInterval;
+    const Interval idle(m_phone.idleSeconds());
+    return idle < kDozingInterval ? kDozingInterval : std::min(idle, kLongestSleep);
 }
 
 bool MainLoop::frame(Time now) {
@@ -44,10 +62,12 @@ bool MainLoop::frame(Time now) {
 
     const std::chrono::duration<float> elapsed = now - m_lastFrame.value_or(now);
     m_lastFrame = now;
-    if (!m_phone.update(std::min(elapsed.count(), kLongestFrameSeconds))) return false;
+    const float longest = kLongestStallSeconds + static_cast<float>(m_sleep.count());
+    if (!m_phone.update(std::min(elapsed.count(), longest))) return false;
     if (m_phone.draw(std::exchange(m_needsRepaint, false))) {
         m_window.present();
-        m_alertUntil = std::max<Time>(m_alertUntil, now + kAlertAfterDrawing);
+        const bool moves = m_phone.idleSeconds() < kDozingInterval.count();
+        m_alertUntil = std::max<Time>(m_alertUntil, now + (moves ? kAlertAfterDrawing : kAlertAfterChange));
     }
     return true;
 }

@@ -26,6 +26,10 @@ bool Phone::update(float seconds) {
     return m_vm.call<bool>(kRenderer, "onUpdate", "(F)Z", seconds);
 }
 
+float Phone::idleSeconds() {
+    return m_vm.call<float>(kRenderer, "onIdleSeconds", "()F");
+}
+
 bool Phone::draw(bool forced) {
     return m_vm.call<bool>(kRenderer, "onDraw", "(Z)Z", forced);
 }

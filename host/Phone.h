@@ -31,6 +31,8 @@ public:
 
     // False once the game has asked to be closed.
     bool update(float seconds);
+    // How long the game may go without an update, unless touched: zero while anything moves.
+    float idleSeconds();
     // Draws when something changed since the last picture, or when `forced`, and says whether it did.
     bool draw(bool forced);
 

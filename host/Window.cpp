@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -79,6 +80,14 @@ Size Window::pointerSize() const {
 
 void Window::present() {
     SDL_GL_SwapWindow(m_window.get());
+}
+
+// SDL could wait for the events of an offscreen or hidden window only by polling, and an offscreen one has no input.
+void Window::waitForEvent(std::chrono::steady_clock::time_point time) {
+    const bool hidden = SDL_GetWindowFlags(m_window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+    if (m_kind == Kind::Offscreen || hidden) return std::this_thread::sleep_until(time);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(time - std::chrono::steady_clock::now());
+    if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
 }
 
 void Window::replaceSurface(Size size) {

@@ -1,6 +1,7 @@
 // A window with an OpenGL ES 2.0 context that has a stencil buffer.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 struct SDL_Window;
@@ -29,6 +30,8 @@ public:
     Size pointerSize() const;
 
     void present();
+    // Returns at `time`, or before when the window is shown and has an event.
+    void waitForEvent(std::chrono::steady_clock::time_point time);
 
     // An offscreen surface cannot grow, so this puts a new one under the same context.
     void replaceSurface(Size size);

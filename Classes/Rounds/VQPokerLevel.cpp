@@ -1,6 +1,8 @@
 #include "Classes/Rounds/VQPokerLevel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "Classes/BrushCore/Player/VQUserData.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
@@ -88,6 +90,11 @@ bool VQPokerLevel::EndGame() {
 
 void VQPokerLevel::Update(float dt) {
     if (IsTimerRunning()) gameTimer += dt;
+}
+
+double VQPokerLevel::GetSecondsToNextTime() const {
+    if (!IsTimerRunning()) return std::numeric_limits<double>::infinity();
+    return std::floor(gameTimer) + 1 - gameTimer;
 }
 
 void VQPokerLevel::Pause() {

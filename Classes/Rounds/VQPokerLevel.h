@@ -54,6 +54,8 @@ public:
     void Resume() { isPaused = false; }
     // Whole seconds of play.
     int GetTime() const { return static_cast<int>(gameTimer); }
+    // Of play, until GetTime() next changes; infinite while the timer stands still.
+    double GetSecondsToNextTime() const;
     std::string getPlayLevelFlag() const { return playLevelFlag; }
     virtual bool CanShowRateOnEnd() const;
 

@@ -69,6 +69,11 @@ public:
     // draws only what changed, where the changed nodes are now. Nothing is drawn in the second case.
     bool tracksAreas() const { return m_tracking; }
     bool isMeasuring() const { return m_measuring; }
+    // In a frame that draws only where something changed, whether what covered `world` in the last frame is outside
+    // it, and so need not be drawn again.
+    bool isOutsideChanges(const Rect& world) const {
+        return !m_tracking && m_pass.target.framebuffer == 0 && m_pass.scissor && !world.intersects(*m_pass.scissor);
+    }
     // The area that `content` covers on the surface, while areas are tracked.
     template <class Content>
     Rect areaOf(const Content& content) {

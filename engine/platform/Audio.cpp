@@ -5,38 +5,90 @@
 #include <optional>
 #include <utility>
 
+#include "engine/platform/Alarm.h"
 #include "engine/platform/Mixer.h"
 #include "engine/platform/Worker.h"
 
 namespace engine {
+namespace {
+
+// Long enough that the effects of one move keep the device open from one to the next.
+constexpr double kQuietBeforeClosing = 2;
+constexpr int kNoTrack = -1;
+
+}  // namespace
 
 struct Audio::State {
+    State() : quiet([this] { worker.add([this] { closeIfQuiet(); }); }) {}
+
     // Queues `job` for the mixer, opening the device first when it is closed.
     void withMixer(std::function<void(Mixer&)> job) {
         worker.add([this, job = std::move(job)] {
-            if (!mixer) mixer.emplace();
-            mixer->setVolumes(effectsVolume, musicVolume);
+            open();
             job(*mixer);
+            awaitQuiet();
         });
     }
 
     // Queues `job` for the mixer; with the device closed there is nothing for it to do.
     void withOpenMixer(std::function<void(Mixer&)> job) {
         worker.add([this, job = std::move(job)] {
-            if (mixer) job(*mixer);
+            if (!mixer) return;
+            job(*mixer);
+            awaitQuiet();
         });
+    }
+
+    // The track comes back where it was, unless another has been asked for meanwhile.
+    void open() {
+        if (mixer) return;
+        mixer.emplace();
+        deviceOpen = true;
+        mixer->setVolumes(effectsVolume, musicVolume);
+        const std::lock_guard lock(mutex);
+        if (musicState != MusicState::Stopped) playAskedTrack();
+    }
+
+    // With the lock held.
+    void playAskedTrack() {
+        if (std::exchange(playedTrack, askedTrack) == askedTrack) return;
+        mixer->setMusicPaused(musicState == MusicState::Paused);
+        mixer->playMusic(musicFile, musicLoops, std::exchange(musicPosition, 0));
+    }
+
+    void awaitQuiet() { quiet.set(quietBeforeClosing); }
+
+    void closeIfQuiet() {
+        if (!mixer) return;
+        if (mixer->isPlaying()) return awaitQuiet();
+        const std::lock_guard lock(mutex);
+        musicPosition = playedTrack == askedTrack ? mixer->musicPosition() : 0;
+        close();
+    }
+
+    void close() {
+        mixer.reset();
+        deviceOpen = false;
+        playedTrack = kNoTrack;
+    }
+
+    // Music that is not heard needs no device.
+    void withMixerIfHeard(std::function<void(Mixer&)> job) {
+        const bool heard = musicVolume > 0 && musicState == MusicState::Playing;  // with the lock held
+        heard ? withMixer(std::move(job)) : withOpenMixer(std::move(job));
     }
 
     void setVolume(std::atomic<float>& volume, float value) {
         volume = std::clamp(value, 0.0f, 1.0f);
-        withOpenMixer([this](Mixer& open) { open.setVolumes(effectsVolume, musicVolume); });
+        const std::lock_guard lock(mutex);
+        withMixerIfHeard([this](Mixer& open) { open.setVolumes(effectsVolume, musicVolume); });
     }
 
     void setMusicPaused(bool paused) {
         const std::lock_guard lock(mutex);
         if (musicState == MusicState::Stopped) return;
         musicState = paused ? MusicState::Paused : MusicState::Playing;
-        withOpenMixer([paused](Mixer& open) { open.setMusicPaused(paused); });
+        withMixerIfHeard([paused](Mixer& open) { open.setMusicPaused(paused); });
     }
 
     void announce(const std::string& file) {
@@ -49,14 +101,21 @@ struct Audio::State {
     std::atomic<float> effectsVolume{1};
     std::atomic<float> musicVolume{1};
     std::atomic<int> lastEffectId{0};
+    std::atomic<double> quietBeforeClosing{kQuietBeforeClosing};
+    std::atomic<bool> deviceOpen{false};
 
-    std::mutex mutex;  // guards the next three
+    std::mutex mutex;  // guards the next seven
     MusicState musicState = MusicState::Stopped;
     std::string musicFile;
+    bool musicLoops = true;
+    int askedTrack = 0;        // counts the calls of playMusic()
+    double musicPosition = 0;  // where the track was when the device closed
     std::function<void(const std::string&)> observer;
 
-    std::optional<Mixer> mixer;  // the worker's alone
+    std::optional<Mixer> mixer;  // the worker's alone, as is the next
+    int playedTrack = kNoTrack;  // the asked track that the mixer has
     Worker worker;
+    Alarm quiet;  // destroyed before the worker, to which it adds
 };
 
 Audio& Audio::instance() {
@@ -98,13 +157,20 @@ void Audio::playMusic(const std::string& file, bool loop) {
     const std::lock_guard lock(m_state->mutex);
     m_state->musicState = MusicState::Playing;
     m_state->musicFile = file;
-    m_state->withMixer([file, loop](Mixer& mixer) { mixer.playMusic(file, loop); });
+    m_state->musicLoops = loop;
+    m_state->musicPosition = 0;
+    ++m_state->askedTrack;
+    m_state->withMixerIfHeard([state = m_state.get()](Mixer&) {
+        const std::lock_guard lock(state->mutex);
+        state->playAskedTrack();
+    });
 }
 
 void Audio::stopMusic() {
     const std::lock_guard lock(m_state->mutex);
     m_state->musicState = MusicState::Stopped;
     m_state->musicFile.clear();
+    m_state->musicPosition = 0;
     m_state->withOpenMixer(&Mixer::stopMusic);
 }
 
@@ -137,7 +203,16 @@ std::string Audio::musicFile() const {
 void Audio::end() {
     allowDevice();
     stopMusic();
-    m_state->worker.add([&mixer = m_state->mixer] { mixer.reset(); });
+    m_state->worker.add([state = m_state.get()] { state->close(); });
+}
+
+void Audio::closeAfterQuiet(double seconds) {
+    m_state->quietBeforeClosing = seconds;
+    m_state->withOpenMixer([](Mixer&) {});  // which counts the quiet from now
+}
+
+bool Audio::isDeviceOpen() const {
+    return m_state->deviceOpen;
 }
 
 void Audio::deferDevice() {

@@ -36,6 +36,12 @@ public:
     // Closes the device and forgets what was loaded. The next sound opens it again.
     void end();
 
+    // Nothing wakes the device while nothing plays: it closes once nothing has been heard for `seconds` (2 unless
+    // set), and opens again for the next effect or for a track that is to be heard, which goes on where it was.
+    void closeAfterQuiet(double seconds);
+    // Whether the device is open as far as the jobs done so far have left it.
+    bool isDeviceOpen() const;
+
     // Until allowDevice(), sounds wait, and neither the device nor the mixer's library is opened: so that a start
     // need not wait for them. end() and waitUntilIdle() allow it too.
     void deferDevice();

@@ -1,5 +1,6 @@
 #include "engine/platform/Mixer.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <SDL.h>
@@ -14,7 +15,9 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 1;  // as in every sound; the effects are held decoded, in the device's format
-constexpr int kBufferSamples = 1024;
+// Each buffer wakes the device's thread, which then decodes the music while its caches are cold: a longer one costs
+// less while music plays, but lets an effect start later.
+constexpr int kBufferSamples = 2048;
 constexpr int kEffectsAtOnce = 24;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
@@ -27,7 +30,8 @@ constexpr char kLibrary[] = "libSDL2_mixer-2.0.so.0";
 #define MIXER_FUNCTIONS(F) \
     F(Mix_OpenAudio) F(Mix_CloseAudio) F(Mix_Quit) F(Mix_AllocateChannels) F(Mix_LoadWAV_RW) F(Mix_FreeChunk) \
     F(Mix_PlayChannelTimed) F(Mix_HaltChannel) F(Mix_Volume) F(Mix_LoadMUS) F(Mix_FreeMusic) F(Mix_PlayMusic) \
-    F(Mix_PauseMusic) F(Mix_ResumeMusic) F(Mix_VolumeMusic)
+    F(Mix_PauseMusic) F(Mix_ResumeMusic) F(Mix_VolumeMusic) F(Mix_Playing) F(Mix_PlayingMusic) F(Mix_PausedMusic) \
+    F(Mix_GetMusicPosition) F(Mix_SetMusicPosition)
 // clang-format on
 
 struct Library : SharedLibrary {
@@ -108,21 +112,39 @@ void Mixer::stopEffects() {
     if (m_open) mix().Mix_HaltChannel(kAnyChannel);
 }
 
-void Mixer::playMusic(const std::string& file, bool loop) {
+void Mixer::playMusic(const std::string& file, bool loop, double position) {
     if (!m_open) return;
     m_music.reset(mix().Mix_LoadMUS(Files::fullPath(file).c_str()));
     if (!m_music) return warn("cannot load the music " + file);
     mix().Mix_PlayMusic(m_music.get(), loop ? kForever : 1);
+    if (position > 0) mix().Mix_SetMusicPosition(position);
+    pauseMusicUnlessHeard();
 }
 
 void Mixer::setMusicPaused(bool paused) {
-    if (m_open) paused ? mix().Mix_PauseMusic() : mix().Mix_ResumeMusic();
+    m_musicPaused = paused;
+    pauseMusicUnlessHeard();
+}
+
+double Mixer::musicPosition() const {
+    return m_music ? std::max(0.0, mix().Mix_GetMusicPosition(m_music.get())) : 0;
 }
 
 void Mixer::setVolumes(float effects, float music) {
+    m_musicSilent = music <= 0;
     if (!m_open) return;
     mix().Mix_Volume(kAnyChannel, static_cast<int>(effects * MIX_MAX_VOLUME));
     mix().Mix_VolumeMusic(static_cast<int>(music * MIX_MAX_VOLUME));
+    pauseMusicUnlessHeard();
+}
+
+bool Mixer::isPlaying() const {
+    if (!m_open) return false;
+    return mix().Mix_Playing(kAnyChannel) > 0 || (mix().Mix_PlayingMusic() && !mix().Mix_PausedMusic());
+}
+
+void Mixer::pauseMusicUnlessHeard() {
+    if (m_open) m_musicPaused || m_musicSilent ? mix().Mix_PauseMusic() : mix().Mix_ResumeMusic();
 }
 
 }  // namespace engine

@@ -20,11 +20,18 @@ public:
     void playEffect(const std::string& file);
     void stopEffects();
 
-    void playMusic(const std::string& file, bool loop);
+    // From `position` seconds in, where the format allows.
+    void playMusic(const std::string& file, bool loop, double position = 0);
     void stopMusic() { m_music.reset(); }
+    // A track at no volume is paused too, so that it costs nothing while it is not heard.
     void setMusicPaused(bool paused);
+    // In seconds; 0 when there is no track or its format does not tell.
+    double musicPosition() const;
 
     void setVolumes(float effects, float music);
+
+    // Whether the device has anything to play: an effect, or a track that is heard.
+    bool isPlaying() const;
 
 private:
     static void freeEffect(Mix_Chunk* effect);
@@ -32,7 +39,11 @@ private:
 
     using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
+    void pauseMusicUnlessHeard();
+
     bool m_open = false;
+    bool m_musicPaused = false;
+    bool m_musicSilent = false;
     std::map<std::string, Effect> m_effects;
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> m_music{nullptr, freeMusic};
 };

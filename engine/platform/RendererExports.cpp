@@ -35,6 +35,10 @@ JNIEXPORT jboolean JNICALL Java_com_quorvo_engine_Renderer_nativeUpdate(JNIEnv*,
     return !Director::instance().hasEnded();
 }
 
+JNIEXPORT jfloat JNICALL Java_com_quorvo_engine_Renderer_nativeIdleSeconds(JNIEnv*, jclass) {
+    return static_cast<jfloat>(Director::instance().secondsUntilDue());
+}
+
 JNIEXPORT jboolean JNICALL Java_com_quorvo_engine_Renderer_nativeDraw(JNIEnv*, jclass, jboolean forced) {
     Director& director = Director::instance();
     if (forced) director.requestDraw();
@@ -77,6 +81,8 @@ const engine::jni::Natives kRendererNatives("com/quorvo/engine/Renderer",
                                             {
                                                 {"nativeResize", "(II)V", Java_com_quorvo_engine_Renderer_nativeResize},
                                                 {"nativeUpdate", "(F)Z", Java_com_quorvo_engine_Renderer_nativeUpdate},
+                                                {"nativeIdleSeconds", "()F",
+                                                 Java_com_quorvo_engine_Renderer_nativeIdleSeconds},
                                                 {"nativeDraw", "(Z)Z", Java_com_quorvo_engine_Renderer_nativeDraw},
                                                 {"nativeTouch", "(IFF)V", Java_com_quorvo_engine_Renderer_nativeTouch},
                                                 {"nativeBackKey", "()V", Java_com_quorvo_engine_Renderer_nativeBackKey},

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
+#include "engine/base/Clock.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/HttpClient.h"
 
 namespace engine {
 namespace {
 
 // Past this many, one more hardly shrinks the frame, and finding where they all are costs more than it saves.
 constexpr std::size_t kMostChangedNodes = 48;
+constexpr double kSecond = 1;
 
 }  // namespace
 
@@ -74,11 +78,27 @@ void Director::runScene(Handle<Scene> scene) {
 
 void Director::update(float dt) {
     Program::releaseCompiler();
+    m_dueWithin = std::numeric_limits<double>::infinity();
     runPosted();
     if (m_nextScene) switchScene();
     if (isRunning()) m_scheduler.step(dt);
     // Moved out first, since a destructor may remove further nodes.
     std::exchange(m_kept, {}).clear();
+}
+
+double Director::secondsUntilDue() {
+    if (needsDraw() || (isRunning() && m_scheduler.hasActions()) || m_nextScene) return 0;
+    if (!HttpClient::instance().waitUntilIdle(0)) return 0;
+    {
+        const std::lock_guard lock(m_postedMutex);
+        if (!m_posted.empty()) return 0;
+    }
+    // A time asked for within the second wins over the wall clock's, so that a table wakes once a second, for its
+    // clock, rather than twice. What counts down is then drawn a fixed fraction of a second late, but just as
+    // regularly.
+    if (m_dueWithin <= kSecond) return m_dueWithin;
+    const double wall = Clock::wall();
+    return std::floor(wall) + 1 - wall;
 }
 
 void Director::switchScene() {

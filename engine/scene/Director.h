@@ -1,6 +1,7 @@
 // Owns the scene, maps design points to the surface's pixels, and turns the platform's calls into frames and input.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -59,6 +60,13 @@ public:
     }
     void draw();
 
+    // How long the game may go without another update: until the next whole second of the wall clock, at which what
+    // counts down changes, unless something asked with wakeWithin() in the last update for a time within a second.
+    // Zero while anything moves, or waits to be drawn, to run or for a reply.
+    double secondsUntilDue();
+    // Asks for an update within `seconds`. Call in every update until then: each update forgets what was asked before.
+    void wakeWithin(double seconds) { m_dueWithin = std::min(m_dueWithin, seconds); }
+
     float frameInterval() const { return m_frameInterval; }
     void setFrameInterval(float seconds) { m_frameInterval = seconds; }
 
@@ -111,6 +119,7 @@ private:
     Size m_frameSize;
     Size m_visibleSize;
     float m_frameInterval = 1.0f / 60;
+    double m_dueWithin = 0;
     bool m_needsDraw = true;
     bool m_wholeFrame = true;
     bool m_paused = false;

@@ -159,6 +159,8 @@ void Node::render(Renderer& renderer, const DrawState& parent) {
         m_drawn = {};
         return;
     }
+    // What lies wholly outside a partial frame is left as it was, without a walk through all that it holds.
+    if (renderer.isOutsideChanges(m_drawn)) return;
     if (!renderer.tracksAreas()) return drawTree(renderer, stateUnder(parent));
     m_drawn = renderer.areaOf([&] { drawTree(renderer, stateUnder(parent)); });
 }

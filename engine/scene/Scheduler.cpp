@@ -1,7 +1,9 @@
 #include "engine/scene/Scheduler.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -13,7 +15,8 @@ Subscription Scheduler::everyFrame(std::function<void(float)> callback) {
 Subscription Scheduler::after(float seconds, std::function<void()> callback) {
     return everyFrame([seconds, callback = std::move(callback)](float dt) mutable {
         seconds -= dt;
-        if (seconds <= 0 && callback) std::exchange(callback, nullptr)();
+        if (seconds > 0) return Director::instance().wakeWithin(seconds);
+        if (callback) std::exchange(callback, nullptr)();
     });
 }
 
@@ -31,6 +34,14 @@ void Scheduler::animateNodes(float dt) {
         const Handle<Node> node = weak.lock();
         if (node && node->animate(dt)) m_animating.push_back(std::move(weak));
     }
+}
+
+bool Scheduler::hasActions() const {
+    const auto runs = [](const Weak<Node>& weak) {
+        const Node* node = weak.get();
+        return node && node->m_inScene && !node->m_paused;
+    };
+    return std::any_of(m_animating.begin(), m_animating.end(), runs);
 }
 
 void Scheduler::updateNodes(float dt) {

@@ -14,10 +14,12 @@ class Node;
 class Scheduler {
 public:
     [[nodiscard]] Subscription everyFrame(std::function<void(float dt)> callback);
-    // Calls back once, after `seconds` of frames.
+    // Calls back once, after `seconds` of frames, which the game is woken for.
     [[nodiscard]] Subscription after(float seconds, std::function<void()> callback);
 
     void step(float dt);
+    // Whether a node that is not paused runs actions or timelines.
+    bool hasActions() const;
 
 private:
     friend class Node;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "engine/actions/Actions.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/jni/JavaClass.h"
 #include "host/MainLoop.h"
@@ -126,6 +127,25 @@ TEST_F(Host, MinimisingIsTheBackgroundAndItsTimeDoesNotCount) {
     frame(1h);
     frame(100ms);
     EXPECT_FLOAT_EQ(m_witness->seconds, 0.1f);
+}
+
+// The test's wall clock stands at a whole second, so a still screen may sleep for all of the next.
+TEST_F(Host, TheLoopSleepsUntilTheGameIsDueAndCountsTheTimeSlept) {
+    const auto sleep = [&] { return m_loop.nextFrame(m_now, m_now) - m_now; };
+    frame(2s);
+    EXPECT_EQ(sleep(), 1s);
+    frame(1s);
+    EXPECT_FLOAT_EQ(m_witness->seconds, 0.25f + 1) << "a stall is cut short, but not the time slept";
+
+    const engine::Subscription timer = Director::instance().scheduler().after(0.5f, [] {});
+    frame();
+    EXPECT_NEAR(std::chrono::duration<double>(sleep()).count(), 0.48, 0.001);
+    m_witness->run(engine::act::delay(5));
+    frame();
+    EXPECT_EQ(sleep(), 66ms) << "something moves, unseen";
+    m_witness->setOpacity(10);
+    frame();
+    EXPECT_EQ(sleep(), 16'667us) << "something was drawn";
 }
 
 TEST_F(Host, ResizingPastSquareTurnsTheDeviceOnceTheWindowRests) {

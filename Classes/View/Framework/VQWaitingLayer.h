@@ -13,6 +13,8 @@ public:
     void CountVisibleTime(float dt);
 
     bool onTouchBegan(const engine::Touch&) override { return true; }
+    // Hidden again, now that it has its spinner.
+    void AfterCreate() override { Hide(); }
 
 private:
     float m_visibleTime = 0;

@@ -12,12 +12,15 @@
 #include "Classes/View/Table/VQTableSupport.h"
 #include "Classes/View/Table/VQWinAnimation.h"
 #include "Classes/View/VQViewManager.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kTouchPriority = 10;
+// The game sleeps while the table is left alone: it wakes for the clock just after its second has passed.
+constexpr double kPastTheSecond = 0.002;
 constexpr float kBasicDeskWidth = 384;
 constexpr int kDeckZPerPile = 60;  // before the deal, what leaves first lies on top
 constexpr float kDealColumnInterval = 0.15f;
@@ -81,6 +84,7 @@ void VQGameLayerBase::update(float dt) {
     if (!m_pLevel) return;
     // A return from the background lets the timer run, whatever was holding it.
     if (!m_pLevel->isPaused && !MayTimerRun()) m_pLevel->Pause();
+    Director::instance().wakeWithin(m_pLevel->GetSecondsToNextTime() + kPastTheSecond);
     if (m_touching.IsActive()) m_touching.UpdateTime(dt);
     if (IsLaidOut()) HideBuriedCards();
 }

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
@@ -14,6 +15,9 @@ using engine::Audio;
 namespace {
 
 constexpr const char* kTone = "tone.ogg";
+// Seconds of silence after which the device closes: longer than any test, or short enough to wait for.
+constexpr double kLongQuiet = 600;
+constexpr double kShortQuiet = 0.05;
 
 // SDL's disk driver writes what the speakers would play into a file.
 class AudioThreaded : public testing::Test {
@@ -23,6 +27,7 @@ protected:
         setenv("SDL_DISKAUDIOFILE", m_recording.c_str(), 1);
         engine::Files::setAssetRoot(m_sandbox.path());
         test::runCommand("sox -n " + (m_sandbox.path() / kTone).string() + " synth 0.1 sine 440 vol 0.5");
+        m_audio.closeAfterQuiet(kLongQuiet);
     }
 
     ~AudioThreaded() override {
@@ -34,9 +39,22 @@ protected:
     bool isHeard() {
         constexpr std::size_t kBytesInQuarterSecond = 44100;
         m_audio.waitUntilIdle();
+        if (!m_audio.isDeviceOpen()) return false;
         const std::size_t enough = recorded().size() + kBytesInQuarterSecond;
         while (recorded().size() < enough) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return recorded().find_first_not_of('\0') != std::string::npos;
+    }
+
+    // Whether it closes within a few seconds, once it has had nothing to play for a short while.
+    bool closesWhenQuiet() {
+        m_audio.closeAfterQuiet(kShortQuiet);
+        m_audio.waitUntilIdle();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (m_audio.isDeviceOpen() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        m_audio.closeAfterQuiet(kLongQuiet);
+        return !m_audio.isDeviceOpen();
     }
 
     std::string recorded() const { return engine::Files::read(m_recording).value(); }
@@ -65,6 +83,26 @@ TEST_F(AudioThreaded, MusicIsSilentWhileMutedOrPaused) {
     EXPECT_FALSE(isHeard());
     m_audio.resumeMusic();
     EXPECT_TRUE(isHeard());
+}
+
+TEST_F(AudioThreaded, TheDeviceIsOpenOnlyWhileSomethingIsHeard) {
+    m_audio.setMusicVolume(0);
+    m_audio.playMusic(kTone);
+    m_audio.waitUntilIdle();
+    EXPECT_FALSE(m_audio.isDeviceOpen()) << "a track that is not heard";
+    m_audio.playEffect(kTone);
+    EXPECT_TRUE(isHeard());
+    EXPECT_TRUE(closesWhenQuiet()) << "after an effect";
+
+    m_audio.setMusicVolume(1);
+    EXPECT_TRUE(isHeard()) << "the track, once it has a volume";
+    m_audio.pauseMusic();
+    EXPECT_TRUE(closesWhenQuiet()) << "with the track paused";
+    m_audio.resumeMusic();
+    EXPECT_TRUE(isHeard());
+    EXPECT_EQ(m_audio.musicState(), Audio::MusicState::Playing);
+    m_audio.setMusicVolume(0);
+    EXPECT_TRUE(closesWhenQuiet()) << "with the track silenced";
 }
 
 TEST_F(AudioThreaded, AMissingEffectIsReportedOnceAndPlaysNothing) {

@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/View/Table/VQAllClearedLayer.h"
 #include "Classes/View/Table/VQPokerWinLayer.h"
 #include "Classes/View/Table/VQWinAnimation.h"
+#include "engine/scene/Director.h"
 #include "tests/Classes/View/Table/TableFixture.h"
 
 using testing::IsEmpty;
@@ -87,6 +90,17 @@ TEST_F(TableRound, ATurnMidRoundKeepsCardsAndFiguresAndPlayGoesOn) {
     EXPECT_EQ(test::labelText("m_pLeftMove"), "20");
     EXPECT_EQ(test::labelText("m_pWinChipsLabel"), NumberWithThousandSep(level->GetEarnChips()));
     EXPECT_EQ(test::playRoundOnTable(game, 10), 10);
+}
+
+// Nothing on a table left alone moves, so the game may sleep until its clock shows another second.
+TEST_F(TableRound, ATableLeftAloneLetsTheGameSleepUntilItsClockTicks) {
+    test::settle(game);
+    game.drawIfNeeded();
+    const double sleep = engine::Director::instance().secondsUntilDue();
+    EXPECT_GT(sleep, 0);
+    EXPECT_LE(sleep, level->GetSecondsToNextTime() + 0.01);
+    test::tap(game, "onShuffle");
+    EXPECT_TRUE(std::isinf(level->GetSecondsToNextTime())) << "with the timer held, the clock asks for nothing";
 }
 
 TEST_F(TableRound, TheTimerStaysHeldUnderADialogThroughTheBackgroundAndATurn) {

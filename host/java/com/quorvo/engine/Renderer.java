@@ -27,6 +27,11 @@ public final class Renderer {
         return nativeUpdate(seconds);
     }
 
+    /** Returns how long the game may wait for its next update, at most, unless touched. */
+    public static float onIdleSeconds() {
+        return nativeIdleSeconds();
+    }
+
     /** Returns whether there is a new picture to present. */
     public static boolean onDraw(boolean forced) {
         return !paused && nativeDraw(forced);
@@ -62,6 +67,7 @@ public final class Renderer {
     private static native void nativeInit(int width, int height);
     private static native void nativeResize(int width, int height);
     private static native boolean nativeUpdate(float seconds);
+    private static native float nativeIdleSeconds();
     private static native boolean nativeDraw(boolean forced);
     private static native void nativeTouch(int phase, float x, float y);
     private static native void nativeBackKey();
