@@ -43,7 +43,7 @@ struct Audio::State {
     void open() {
         if (mixer) return;
         mixer.emplace();
-        deviceOpen = true;
+        deviceOpen = mixer->isOpen();
         mixer->setVolumes(effectsVolume, musicVolume);
         const std::lock_guard lock(mutex);
         if (musicState != MusicState::Stopped) playAskedTrack();
@@ -59,7 +59,8 @@ struct Audio::State {
     void awaitQuiet() { quiet.set(quietBeforeClosing); }
 
     void closeIfQuiet() {
-        if (!mixer) return;
+        // A device that would not open is not tried again: each try has the sound library probe for it anew.
+        if (!mixer || !mixer->isOpen()) return;
         if (mixer->isPlaying()) return awaitQuiet();
         const std::lock_guard lock(mutex);
         musicPosition = playedTrack == askedTrack ? mixer->musicPosition() : 0;

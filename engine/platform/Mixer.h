@@ -32,6 +32,8 @@ public:
 
     // Whether the device has anything to play: an effect, or a track that is heard.
     bool isPlaying() const;
+    // False when there is no device, or no mixer library.
+    bool isOpen() const { return m_open; }
 
 private:
     static void freeEffect(Mix_Chunk* effect);

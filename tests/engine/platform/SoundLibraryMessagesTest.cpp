@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -37,9 +39,9 @@ void withStreamsIn(const std::filesystem::path& folder, const std::function<void
     dup2(errors, STDERR_FILENO);
 }
 
-// Asks for a sound twice, through the sound library, in a process of its own, where the library's settings define no
-// device at all: as on a machine that has none.
-Streams openWithoutADevice(const char* shown) {
+// Runs `play` through the sound library, in a process of its own, where the library's settings define no device at
+// all: as on a machine that has none.
+Streams withoutADevice(const char* shown, const std::function<void(engine::Audio&)>& play) {
     const test::TempDir folder;
     const auto settings = folder.path() / "sound-library.conf";
     std::ofstream{settings};
@@ -47,18 +49,28 @@ Streams openWithoutADevice(const char* shown) {
         setenv("SDL_AUDIODRIVER", "alsa", 1);
         setenv("ALSA_CONFIG_PATH", settings.c_str(), 1);
         shown ? setenv("SOLITAIRE_SOUND_MESSAGES", shown, 1) : unsetenv("SOLITAIRE_SOUND_MESSAGES");
-        withStreamsIn(folder.path(), [] {
-            auto& audio = engine::Audio::instance();
-            for (int time = 0; time < 2; ++time) {
-                audio.playEffect("tone.ogg");
-                audio.end();
-                audio.waitUntilIdle();
-            }
-        });
+        withStreamsIn(folder.path(), [&] { play(engine::Audio::instance()); });
         return std::string();
     });
     return {engine::Files::read(folder.path() / "output").value_or(""),
             engine::Files::read(folder.path() / "errors").value_or("")};
+}
+
+// Asks for a sound twice, closing the device in between.
+Streams openWithoutADevice(const char* shown) {
+    return withoutADevice(shown, [](engine::Audio& audio) {
+        for (int time = 0; time < 2; ++time) {
+            audio.playEffect("tone.ogg");
+            audio.end();
+            audio.waitUntilIdle();
+        }
+    });
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
 }
 
 TEST(SoundLibraryMessages, GoToTheLogAndTheTerminalHearsOneLineUnlessAskedForMore) {
@@ -79,6 +91,22 @@ TEST(SoundLibraryMessages, GoToTheLogAndTheTerminalHearsOneLineUnlessAskedForMor
             EXPECT_EQ(streams.errors, kNoDevice);
         }
     }
+}
+
+// The device closes after a quiet spell and opens for the next sound; one that never opened is not probed again.
+TEST(SoundLibraryMessages, AMissingDeviceIsLookedForOnceWhileSoundsComeAndGo) {
+    constexpr double kShortQuiet = 0.01;
+    const Streams streams = withoutADevice(nullptr, [](engine::Audio& audio) {
+        audio.closeAfterQuiet(kShortQuiet);
+        for (int time = 0; time < 3; ++time) {
+            audio.playEffect("tone.ogg");
+            audio.waitUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // well past the quiet spell
+        }
+        audio.waitUntilIdle();
+    });
+    EXPECT_EQ(countOf(streams.output, "the sound device cannot be opened: "), 1u);
+    EXPECT_EQ(streams.errors, kNoDevice);
 }
 
 }  // namespace
