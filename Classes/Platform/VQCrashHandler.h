@@ -1,0 +1,13 @@
+// Writes a minidump of the process into a folder that the Java side names, when native code faults or an assertion
+// fails on any thread. The process then ends as it would have without it.
+#pragma once
+
+#include <string>
+
+namespace VQCrashHandler {
+
+// Installs the handler at once, for the rest of the process. A later call points the same handler at its folder; an
+// empty folder installs nothing. Under a sanitizer, whose own report is the crash report, it installs nothing either.
+void Install(const std::string& folder);
+
+}  // namespace VQCrashHandler

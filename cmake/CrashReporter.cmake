@@ -1,0 +1,49 @@
+# The crash reporter's client library, built from the sources that scripts/crash-reporter.sh fetches into build/deps.
+# The package also brings the programs that read a minidump and make symbols, which the tests use.
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scripts/crash-reporter.pin)
+file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/crash-reporter.pin pin REGEX "^[^#]")
+string(REPLACE " " ";" pin "${pin}")
+list(GET pin 0 crash_reporter_name)
+list(GET pin 1 crash_reporter_version)
+set(CRASH_REPORTER_DIR ${PROJECT_SOURCE_DIR}/build/deps/${crash_reporter_name}-${crash_reporter_version}/package
+    CACHE PATH "The unpacked crash reporter package")
+set(CRASH_REPORTER_TOOLS ${CRASH_REPORTER_DIR}/bin/linux-x64)
+set(breakpad ${CRASH_REPORTER_DIR}/deps/breakpad/src)
+if(NOT EXISTS ${breakpad}/client/linux/handler/exception_handler.h)
+    message(FATAL_ERROR "The crash reporter's sources are missing from ${CRASH_REPORTER_DIR}: ./check fetches them")
+endif()
+
+# The library as the package's own makefile lists it for Linux.
+add_library(breakpad STATIC
+    ${breakpad}/client/linux/crash_generation/crash_generation_client.cc
+    ${breakpad}/client/linux/crash_generation/crash_generation_server.cc
+    ${breakpad}/client/linux/dump_writer_common/thread_info.cc
+    ${breakpad}/client/linux/dump_writer_common/ucontext_reader.cc
+    ${breakpad}/client/linux/handler/exception_handler.cc
+    ${breakpad}/client/linux/handler/minidump_descriptor.cc
+    ${breakpad}/client/linux/log/log.cc
+    ${breakpad}/client/linux/microdump_writer/microdump_writer.cc
+    ${breakpad}/client/linux/minidump_writer/linux_core_dumper.cc
+    ${breakpad}/client/linux/minidump_writer/linux_dumper.cc
+    ${breakpad}/client/linux/minidump_writer/linux_ptrace_dumper.cc
+    ${breakpad}/client/linux/minidump_writer/minidump_writer.cc
+    ${breakpad}/client/linux/minidump_writer/pe_file.cc
+    ${breakpad}/client/minidump_file_writer.cc
+    ${breakpad}/common/convert_UTF.cc
+    ${breakpad}/common/md5.cc
+    ${breakpad}/common/string_conversion.cc
+    ${breakpad}/common/linux/elf_core_dump.cc
+    ${breakpad}/common/linux/elfutils.cc
+    ${breakpad}/common/linux/file_id.cc
+    ${breakpad}/common/linux/guid_creator.cc
+    ${breakpad}/common/linux/linux_libc_support.cc
+    ${breakpad}/common/linux/memory_mapped_file.cc
+    ${breakpad}/common/linux/safe_readlink.cc)
+# glibc has what the package's configure script would find.
+target_compile_definitions(breakpad PRIVATE HAVE_GETCONTEXT HAVE_GETRANDOM HAVE_SYS_RANDOM_H)
+target_include_directories(breakpad SYSTEM PUBLIC ${breakpad} ${CRASH_REPORTER_DIR}/deps)
+# Not our code, and not written for our warnings: its system-call header alone draws a deprecation from g++ 12.
+set_target_properties(breakpad PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+target_compile_options(breakpad PRIVATE -w)
+target_link_libraries(breakpad PUBLIC Threads::Threads)
