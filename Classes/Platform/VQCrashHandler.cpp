@@ -29,7 +29,9 @@ bool OnDumpWritten(const MinidumpDescriptor& descriptor, void* /*context*/, bool
     std::fflush(stdout);
     // One dump a crash: Java, to which a fault goes on, reports it in turn and aborts.
     if (succeeded) {
-        for (const int signal : kFatalSignals) std::signal(signal, SIG_DFL);
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        for (const int signal : kFatalSignals) sigaction(signal, &byDefault, nullptr);
     }
     return succeeded;
 }
