@@ -1,17 +1,11 @@
 # Fetches the crash reporter's sources, the npm package that scripts/crash-reporter.pin names, into build/deps.
 # Sourced by common.sh. Only `npm pack` is used, so that none of the package's own scripts ever runs.
 
-# The folder that the build takes the package from; CMake reads the same pin.
-crash_reporter_folder() {
-    local name version integrity
-    read -r name version integrity < <(grep -v '^#' "$root/scripts/crash-reporter.pin")
-    echo "$root/build/deps/$name-$version"
-}
-
+# Into the folder that cmake/CrashReporter.cmake takes it from, unless it is there already.
 fetch_crash_reporter() {
     local name version integrity folder log tarball
     read -r name version integrity < <(grep -v '^#' "$root/scripts/crash-reporter.pin")
-    folder=$(crash_reporter_folder)
+    folder=$root/build/deps/$name-$version
     [[ -f $folder/package/package.json ]] && return 0
 
     # Debian's npm would conflict with another packaging of Node.js that brings its own.
@@ -20,22 +14,21 @@ fetch_crash_reporter() {
     rm -rf "$folder" "$folder.part"
     mkdir -p "$folder.part"
     log=$root/build/deps/$name-fetch.log
-    npm pack "$name@$version" --pack-destination "$folder.part" --ignore-scripts --no-audit --no-fund \
-        --no-update-notifier >"$log" 2>&1 || fail_fetch "$log" "npm could not fetch $name $version"
+    if ! npm pack "$name@$version" --pack-destination "$folder.part" --ignore-scripts --no-audit --no-fund \
+        --no-update-notifier >"$log" 2>&1; then
+        tail -n 20 "$log" >&2
+        die "npm could not fetch $name $version; see ${log#"$root/"}"
+    fi
     tarball=$folder.part/$name-$version.tgz
-    [[ $(sha512sum "$tarball" | cut -d' ' -f1) == $(hex_of_base64 "${integrity#sha512-}") ]] ||
-        fail_fetch "$log" "$name $version does not have the digest that scripts/crash-reporter.pin expects"
-    tar -xzf "$tarball" -C "$folder.part" >>"$log" 2>&1 || fail_fetch "$log" "could not unpack $tarball"
-    rm "$tarball"
+    if [[ $(sha512sum "$tarball" | cut -d' ' -f1) != $(hex_of_base64 "${integrity#sha512-}") ]]; then
+        rm -rf "$folder.part"
+        die "the fetched $name $version is not the one whose digest scripts/crash-reporter.pin gives"
+    fi
+    tar -xzf "$tarball" -C "$folder.part" && rm "$tarball" || die "could not unpack $tarball"
     mv "$folder.part" "$folder"
 }
 
 # The registry gives digests in base64, sha512sum in hexadecimal.
 hex_of_base64() {
     base64 -d <<<"$1" | od -An -v -tx1 | tr -d ' \n'
-}
-
-fail_fetch() {
-    tail -n 20 "$1" >&2
-    die "$2; see ${1#"$root/"}"
 }
