@@ -15,31 +15,33 @@ if(NOT EXISTS ${breakpad}/client/linux/handler/exception_handler.h)
 endif()
 
 # The library as the package's own makefile lists it for Linux.
-add_library(breakpad STATIC
-    ${breakpad}/client/linux/crash_generation/crash_generation_client.cc
-    ${breakpad}/client/linux/crash_generation/crash_generation_server.cc
-    ${breakpad}/client/linux/dump_writer_common/thread_info.cc
-    ${breakpad}/client/linux/dump_writer_common/ucontext_reader.cc
-    ${breakpad}/client/linux/handler/exception_handler.cc
-    ${breakpad}/client/linux/handler/minidump_descriptor.cc
-    ${breakpad}/client/linux/log/log.cc
-    ${breakpad}/client/linux/microdump_writer/microdump_writer.cc
-    ${breakpad}/client/linux/minidump_writer/linux_core_dumper.cc
-    ${breakpad}/client/linux/minidump_writer/linux_dumper.cc
-    ${breakpad}/client/linux/minidump_writer/linux_ptrace_dumper.cc
-    ${breakpad}/client/linux/minidump_writer/minidump_writer.cc
-    ${breakpad}/client/linux/minidump_writer/pe_file.cc
-    ${breakpad}/client/minidump_file_writer.cc
-    ${breakpad}/common/convert_UTF.cc
-    ${breakpad}/common/md5.cc
-    ${breakpad}/common/string_conversion.cc
-    ${breakpad}/common/linux/elf_core_dump.cc
-    ${breakpad}/common/linux/elfutils.cc
-    ${breakpad}/common/linux/file_id.cc
-    ${breakpad}/common/linux/guid_creator.cc
-    ${breakpad}/common/linux/linux_libc_support.cc
-    ${breakpad}/common/linux/memory_mapped_file.cc
-    ${breakpad}/common/linux/safe_readlink.cc)
+set(breakpad_sources
+    client/linux/crash_generation/crash_generation_client.cc
+    client/linux/crash_generation/crash_generation_server.cc
+    client/linux/dump_writer_common/thread_info.cc
+    client/linux/dump_writer_common/ucontext_reader.cc
+    client/linux/handler/exception_handler.cc
+    client/linux/handler/minidump_descriptor.cc
+    client/linux/log/log.cc
+    client/linux/microdump_writer/microdump_writer.cc
+    client/linux/minidump_writer/linux_core_dumper.cc
+    client/linux/minidump_writer/linux_dumper.cc
+    client/linux/minidump_writer/linux_ptrace_dumper.cc
+    client/linux/minidump_writer/minidump_writer.cc
+    client/linux/minidump_writer/pe_file.cc
+    client/minidump_file_writer.cc
+    common/convert_UTF.cc
+    common/md5.cc
+    common/string_conversion.cc
+    common/linux/elf_core_dump.cc
+    common/linux/elfutils.cc
+    common/linux/file_id.cc
+    common/linux/guid_creator.cc
+    common/linux/linux_libc_support.cc
+    common/linux/memory_mapped_file.cc
+    common/linux/safe_readlink.cc)
+list(TRANSFORM breakpad_sources PREPEND ${breakpad}/)
+add_library(breakpad STATIC ${breakpad_sources})
 # glibc has what the package's configure script would find.
 target_compile_definitions(breakpad PRIVATE HAVE_GETCONTEXT HAVE_GETRANDOM HAVE_SYS_RANDOM_H)
 target_include_directories(breakpad SYSTEM PUBLIC ${breakpad} ${CRASH_REPORTER_DIR}/deps)

@@ -13,12 +13,6 @@ namespace {
 using google_breakpad::ExceptionHandler;
 using google_breakpad::MinidumpDescriptor;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kUnderSanitizer = true;
-#else
-constexpr bool kUnderSanitizer = false;
-#endif
-
 constexpr int kNoServer = -1;  // the dump is written in this process
 // The signals on which the handler writes a dump.
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS, SIGTRAP};
@@ -27,7 +21,7 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS, SIGTR
 bool OnDumpWritten(const MinidumpDescriptor& descriptor, void* /*context*/, bool succeeded) {
     std::printf("Dump path: %s\n", descriptor.path());
     std::fflush(stdout);
-    // One dump a crash: Java, to which a fault goes on, reports it in turn and aborts.
+    // One dump a crash: a fault goes on to Java, whose own report ends in abort(), which must not write another.
     if (succeeded) {
         struct sigaction byDefault = {};
         byDefault.sa_handler = SIG_DFL;
@@ -47,7 +41,7 @@ void Install(const std::string& folder) {
         KelLog(KEL_LOG_WARNING, "No crash handler is installed: no folder was given");
         return;
     }
-    if (kUnderSanitizer) {
+    if (!kInstalls) {
         KelLog(KEL_LOG_WARNING, "No crash handler is installed: the sanitizer reports crashes");
         return;
     }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Classes/BrushCore/Runtime/Assert.h"
+#include "Classes/Platform/VQCrashHandler.h"
 #include "engine/jni/JavaClass.h"
 #include "engine/jni/Jni.h"
 #include "tests/support/Command.h"
@@ -23,12 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kUnderSanitizer = true;
-#else
-constexpr bool kUnderSanitizer = false;
-#endif
 
 constexpr engine::jni::JavaClass kActivity("com/quorvo/brushplay/GlenFair");
 const fs::path kTools = CRASH_REPORTER_TOOLS;
@@ -128,7 +123,7 @@ const Crash kCrashes[] = {
 };
 
 TEST(VQCrashHandler, EachCrashLeavesOneMinidumpThatTheReaderExplains) {
-    if (kUnderSanitizer) GTEST_SKIP() << "the sanitizer reports crashes, and no handler is installed";
+    if (!VQCrashHandler::kInstalls) GTEST_SKIP() << "the sanitizer reports crashes, and no handler is installed";
     for (const Crash& crash : kCrashes) {
         SCOPED_TRACE(crash.name);
         const test::TempDir folder;
@@ -152,7 +147,7 @@ TEST(VQCrashHandler, EachCrashLeavesOneMinidumpThatTheReaderExplains) {
 }
 
 TEST(VQCrashHandler, AFolderThatCannotBeWrittenLeavesTheProcessToEndAsBefore) {
-    if (kUnderSanitizer) GTEST_SKIP() << "the sanitizer reports crashes, and no handler is installed";
+    if (!VQCrashHandler::kInstalls) GTEST_SKIP() << "the sanitizer reports crashes, and no handler is installed";
     const test::TempDir folder;
     const int status = CrashInOwnProcess(folder.path(), [&] {
         kActivity.call("setUpBreakpad", (folder.path() / "output/crashes").string());  // below a file
