@@ -6,8 +6,8 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/crash-reporter.pin pin REGEX "^[^#]")
 string(REPLACE " " ";" pin "${pin}")
 list(GET pin 0 crash_reporter_name)
 list(GET pin 1 crash_reporter_version)
-set(CRASH_REPORTER_DIR ${PROJECT_SOURCE_DIR}/build/deps/${crash_reporter_name}-${crash_reporter_version}/package
-    CACHE PATH "The unpacked crash reporter package")
+# Not cached, so that a new pin takes effect at once.
+set(CRASH_REPORTER_DIR ${PROJECT_SOURCE_DIR}/build/deps/${crash_reporter_name}-${crash_reporter_version}/package)
 set(CRASH_REPORTER_TOOLS ${CRASH_REPORTER_DIR}/bin/linux-x64)
 set(breakpad ${CRASH_REPORTER_DIR}/deps/breakpad/src)
 if(NOT EXISTS ${breakpad}/client/linux/handler/exception_handler.h)
