@@ -3,22 +3,18 @@
 
 # Into the folder that cmake/CrashReporter.cmake takes it from, unless it is there already.
 fetch_crash_reporter() {
-    local name version integrity folder log tarball
+    local name version integrity folder tarball
     read -r name version integrity < <(grep -v '^#' "$root/scripts/crash-reporter.pin")
     folder=$root/build/deps/$name-$version
     [[ -f $folder/package/package.json ]] && return 0
 
     # Debian's npm would conflict with another packaging of Node.js that brings its own.
     command -v npm >/dev/null || install_packages npm
-    echo "Fetching the crash reporter's sources ($name $version)"
     rm -rf "$folder" "$folder.part"
     mkdir -p "$folder.part"
-    log=$root/build/deps/$name-fetch.log
-    if ! npm pack "$name@$version" --pack-destination "$folder.part" --ignore-scripts --no-audit --no-fund \
-        --no-update-notifier >"$log" 2>&1; then
-        tail -n 20 "$log" >&2
-        die "npm could not fetch $name $version; see ${log#"$root/"}"
-    fi
+    quietly crash-reporter "Fetching the crash reporter's sources ($name $version)" \
+        npm pack "$name@$version" --pack-destination "$folder.part" --ignore-scripts --no-audit --no-fund \
+        --no-update-notifier
     tarball=$folder.part/$name-$version.tgz
     if [[ $(sha512sum "$tarball" | cut -d' ' -f1) != $(hex_of_base64 "${integrity#sha512-}") ]]; then
         rm -rf "$folder.part"
