@@ -1,5 +1,6 @@
 #include "host/JavaVm.h"
 
+#include <csignal>
 #include <stdexcept>
 #include <vector>
 
@@ -80,3 +81,15 @@ jobject JavaVm::toJava(const std::filesystem::path& path) const {
 }
 
 }  // namespace host
+
+// Java's signal chaining, which a program that starts Java links, warns on standard error at the first call of
+// signal() in the process, and the HTTP server's library makes one as it starts. The same call through sigaction() is
+// chained alike and says nothing.
+extern "C" __sighandler_t signal(int number, __sighandler_t handler) noexcept {
+    struct sigaction action = {}, previous = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, number);
+    action.sa_flags = SA_RESTART;
+    return sigaction(number, &action, &previous) == 0 ? previous.sa_handler : SIG_ERR;
+}

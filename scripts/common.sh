@@ -1,6 +1,7 @@
 # What ./play, ./check and ./bench share: installing the packages and building.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/crash-reporter.sh"
 
 # How much of a failed step's log the terminal shows.
 log_tail_lines=25
@@ -22,10 +23,11 @@ quietly() {
     die "that failed; build/$name.log has all that it printed"
 }
 
+# install_packages [PACKAGE...]: those named, or else those of scripts/packages.txt.
 install_packages() {
     command -v dpkg-query >/dev/null || die "this needs Debian; elsewhere, install what scripts/packages.txt lists"
     local package missing=() as_root=() plan
-    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+    for package in ${*:-$(grep -v '^#' "$root/scripts/packages.txt")}; do
         [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -1,6 +1,7 @@
 // The native methods of the game's activity, which Java may call on any of its threads.
 #include "Classes/Audio/VQAudioManager.h"
 #include "Classes/BrushCore/Runtime/VQGameRuntime.h"
+#include "Classes/Platform/VQCrashHandler.h"
 #include "Classes/Platform/VQPendingPurchases.h"
 #include "Classes/Platform/VQVersionConfig.h"
 #include "libKelSDK/core/KelLog.h"
@@ -25,8 +26,8 @@ jstring FromGBK(JNIEnv* env, const std::string& text) {
 
 extern "C" {
 
-JNIEXPORT void Java_com_quorvo_brushplay_GlenFair_setUpBreakpad(JNIEnv*, jclass, jstring) {
-    KelLog(KEL_LOG_WARNING, "No crash handler is installed: no minidumps are written");
+JNIEXPORT void Java_com_quorvo_brushplay_GlenFair_setUpBreakpad(JNIEnv* env, jclass, jstring folder) {
+    VQCrashHandler::Install(engine::jni::toUtf8(env, folder));
 }
 
 JNIEXPORT void Java_com_quorvo_brushplay_GlenFair_SetAudioMute(JNIEnv*, jclass, jboolean mute) {

@@ -1,13 +1,12 @@
 #include "Classes/Tables/VQCardFactoryTable.h"
 
-#include "Classes/BrushCore/Runtime/VQUtil.h"
 #include "Classes/BrushCore/Storage/JsonFields.h"
 #include "libKelSDK/core/KelLog.h"
 
 VQCardFactoryTable::Weights VQCardFactoryTable::GetCardScaleByGroup(const std::string& group) const {
     auto found = m_groups.find(group);
     if (found == m_groups.end()) {
-        debugLog("No card ground %s found! use default scale", group.c_str());
+        KelLog("No card ground %s found! use default scale", group.c_str());
         found = m_groups.find(kDefaultGroup);
     }
     return found == m_groups.end() ? Weights{} : found->second;

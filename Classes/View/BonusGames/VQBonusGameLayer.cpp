@@ -67,8 +67,9 @@ Handle<Action> VQBonusGameLayer::CountUp(float seconds) {
         {act::call([] { PlayInterfaceSound("31_scratcher_coins_rush"); }), act::progress(seconds, show)});
 }
 
-void VQBonusGameLayer::Conclude() {
+void VQBonusGameLayer::Conclude(Going going) {
     if (OffersSpinAgain() || !IsCanOperate()) return ShowButtons();
+    if (going == Going::WithClick) OnButtonClick();
     OnContinue();
 }
 

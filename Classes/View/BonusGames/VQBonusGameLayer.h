@@ -31,8 +31,10 @@ protected:
 
     // Takes the shown win from the base to the total.
     engine::Handle<engine::Action> CountUp(float seconds);
-    // The result has been seen: goes on by itself where it can, and else leaves that to the player.
-    void Conclude();
+    enum class Going { Quietly, WithClick };
+    // The result has been seen: goes on by itself where it can, with the button's click or without, and else leaves
+    // that to the player.
+    void Conclude(Going going);
     void ShowButtons();
 
     virtual int GetMultiplier() const = 0;

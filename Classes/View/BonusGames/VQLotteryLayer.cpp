@@ -121,7 +121,7 @@ void VQLotteryLayer::RollLottery() {
     m_timer->stopAllActions();
     m_timer->run(
         act::sequence({act::after(kCountUpStart, [this] { m_state = State::ResultShown; }), CountUp(kCountUpSeconds)}));
-    m_timer->run(act::after(kConcludeAt, [this] { Conclude(); }));
+    m_timer->run(act::after(kConcludeAt, [this] { Conclude(Going::Quietly); }));
 }
 
 void VQLotteryLayer::ShowMultiplier() {

@@ -202,9 +202,10 @@ void VQScratcherLayer::DoScratch() {
     const auto timer = make<Node>();
     m_effects->addChild(timer);
     // The stars fall short of a multiplier that no card adds up to.
-    timer->run(act::sequence(
-        {act::after(starsOver, [this] { ShowMultiplier(GetMultiplier()); }), CountUp(kCountUpSeconds),
-         act::after(OffersSpinAgain() ? kPauseBeforeButtons : kPauseBeforeLeaving, [this] { Conclude(); })}));
+    timer->run(
+        act::sequence({act::after(starsOver, [this] { ShowMultiplier(GetMultiplier()); }), CountUp(kCountUpSeconds),
+                       act::after(OffersSpinAgain() ? kPauseBeforeButtons : kPauseBeforeLeaving,
+                                  [this] { Conclude(Going::WithClick); })}));
 }
 
 float VQScratcherLayer::RevealTheRest() {

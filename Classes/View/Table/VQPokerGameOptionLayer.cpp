@@ -46,8 +46,11 @@ void VQPokerGameOptionLayer::TapWinningDeal(Button& sender) {
         VQHelpTextLayer::Show("game.nowinningdeal", sender, false);
         return;
     }
-    TipOrOperate(sender, "game.winningdeal", "game.winningdeal",
-                 [this] { CloseAndDeal(&VQBasicGameLayer::DoWinningDeal); });
+    TipOrOperate(sender, "game.winningdeal", "game.winningdeal", [this] {
+        CloseAndDeal(&VQBasicGameLayer::DoWinningDeal);
+        // It clicks twice, though the second falls within the repeat interval of the first.
+        OnButtonClick();
+    });
 }
 
 void VQPokerGameOptionLayer::Statistics(Button& sender) {

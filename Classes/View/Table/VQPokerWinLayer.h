@@ -5,7 +5,8 @@
 
 class VQPokerWinLayer : public VQResultLayer {
 public:
-    VQPokerWinLayer() : VQResultLayer(kPortraitBanner | kLandscapeBanner) {}
+    // It hears the back key, which leaves it open: the round's chips are handed over by its buttons alone.
+    VQPokerWinLayer() : VQResultLayer(kPortraitBanner | kLandscapeBanner) { setBackKeyEnabled(true); }
 
     void InitUI(std::int64_t base, int exp, int multiplier, bool withMultiplier);
 

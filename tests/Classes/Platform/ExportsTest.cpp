@@ -73,11 +73,6 @@ TEST_F(ExportsInEveryFlavour, TellJavaTheFlavoursVideoProvider) {
     EXPECT_EQ(kActivity.call<bool>("IsRewardedVideoMediationFyberUsed").value, provider == "fyber");
 }
 
-TEST_F(ExportsInEveryFlavour, SetUpBreakpadOnlySaysThatNoCrashHandlerIsInstalled) {
-    kActivity.call("setUpBreakpad", jvm.dataFolder().string());
-    EXPECT_THAT(log.lines(), testing::ElementsAre("No crash handler is installed: no minidumps are written"));
-}
-
 TEST_F(ExportsThreaded, CreateTheRuntimeOnceWhicheverThreadAsksFirst) {
     std::thread other([] { EXPECT_EQ(kActivity.call<bool>("IsExistingUser").value, false); });
     EXPECT_EQ(kActivity.call<std::string>("GetServerURL").value, engine::setting("SERVER_URL"));

@@ -8,6 +8,7 @@
 #include "engine/graphics/ArtLibrary.h"
 #include "engine/platform/Files.h"
 #include "tests/Classes/Tables/ShippedTables.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ TEST_F(ShippedTables, NoDealIsAskedForAnEmptyOrImpossibleTarget) {
         EXPECT_GT(weights[52], 0) << group;
         EXPECT_THAT(weights, testing::Each(testing::Ge(0))) << group;
     }
+    const test::LogCapture log;
     EXPECT_EQ(cards.GetCardScaleByGroup("unknown"), cards.GetCardScaleByGroup("Scale"));
+    EXPECT_THAT(log.lines(), ElementsAre("No card ground unknown found! use default scale"));
 }
 
 TEST_F(ShippedTables, EveryMultiplierCanBeDrawnAndShown) {

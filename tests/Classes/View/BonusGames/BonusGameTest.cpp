@@ -127,7 +127,10 @@ TEST_F(BonusGame, AStakeThatNamesNoOddsPlaysWithTheFallbackGroup) {
         win(type);
         const int multiplier = drawn();
         play();
+        game.takeSounds();
         watch(multiplier);
+        // The card goes on with the click of its button, the wheel without.
+        EXPECT_THAT(game.takeSounds(), testing::Contains(testing::HasSubstr("1_button.")).Times(wheel ? 0 : 1));
         expectPaidOnce(multiplier);
     }
 }

@@ -30,7 +30,7 @@ protected:
 TEST_F(Results, TheMultipliedWinCountsUpOnceHoweverOftenItIsCollected) {
     game.profile().IncreaseChips(7'500'000'000);
     test::navigator().ShowSuccessLayer(1'500'000'000, 40, 5, true);
-    test::waitFor<VQPokerWinLayer>(game);
+    EXPECT_TRUE(test::waitFor<VQPokerWinLayer>(game).isBackKeyEnabled());
     EXPECT_EQ(test::labelText("m_pChipNum"), "+7,500,000,000");
     EXPECT_EQ(test::labelText("m_pMultipler"), "X 5");
     const engine::Vec2 collect = test::findButton("onCollect")->worldPosition();

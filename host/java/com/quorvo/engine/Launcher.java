@@ -13,6 +13,10 @@ public final class Launcher {
     public static void start(String library, String assetFolder, String dataFolder) throws IOException {
         DeviceInfo.open(new File(dataFolder));
         System.load(library);
+        // First, as a phone's activity does, so that a crash anywhere later leaves a minidump.
+        File crashes = new File(dataFolder, "crashes");
+        crashes.mkdirs();
+        GlenFair.setUpBreakpad(crashes.getPath());
         nativeSetFolders(assetFolder.getBytes(StandardCharsets.UTF_8), dataFolder.getBytes(StandardCharsets.UTF_8));
         GlenFair.onCreate();
     }
