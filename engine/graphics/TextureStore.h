@@ -1,8 +1,11 @@
 // Decides which textures GL holds, and where.
 #pragma once
 
+#include <memory>
+
 #include "engine/graphics/ShelfPacker.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/TexturePainters.h"
 
 namespace engine {
 
@@ -17,6 +20,10 @@ public:
 
     void beginFrame(float pixelsPerPoint);
     const TextureRegion& use(Texture& texture);
+    // Until paintGathered(), a texture that GL does not hold is only noted, and its region stays empty: a walk
+    // through what a frame will draw finds what it needs, which is then painted all at once.
+    void gather() { m_gathering = true; }
+    void paintGathered();
     // The context is gone, and all that it held.
     void forgetAll();
 
@@ -30,6 +37,7 @@ private:
     };
 
     void upload(Texture& texture);
+    void place(Texture& texture, Bitmap& bitmap);
     // Adds the border to `bitmap` when it finds room for it.
     bool uploadShared(Texture& texture, Bitmap& bitmap);
     bool isIdle(const Entry& entry) const;
@@ -44,6 +52,9 @@ private:
     ShelfPacker m_packer{m_side, m_side};
     unsigned m_sharedName = 0;
     unsigned long long m_frame = 0;
+    bool m_gathering = false;
+    std::vector<Handle<Texture>> m_gathered;
+    std::unique_ptr<TexturePainters> m_painters;  // from the first frame that gathers several
 };
 
 }  // namespace engine
