@@ -1,6 +1,30 @@
 #include "engine/graphics/TexturePainters.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace engine {
+namespace {
+
+// Shared with the threads, one of which may come to it only after all is done and the caller has gone on.
+struct Batch {
+    std::size_t count = 0;
+    const std::function<void(std::size_t)>* paint = nullptr;  // only while some are not done
+    std::atomic<std::size_t> next{0};
+    std::size_t done = 0;  // guarded by the mutex
+    std::mutex mutex;
+    std::condition_variable finished;
+
+    void share() {
+        for (std::size_t i; (i = next++) < count;) {
+            (*paint)(i);
+            const std::lock_guard lock(mutex);
+            if (++done == count) finished.notify_all();
+        }
+    }
+};
+
+}  // namespace
 
 TexturePainters::TexturePainters(int threads, std::function<void()> prepare) {
     for (int i = 0; i < threads; ++i) {
@@ -13,18 +37,19 @@ TexturePainters::TexturePainters(int threads, std::function<void()> prepare) {
 }
 
 void TexturePainters::paintAll(std::size_t count, const std::function<void(std::size_t)>& paint) {
-    std::atomic<std::size_t> next{0};
-    const auto share = [&] {
-        for (std::size_t i; (i = next++) < count;) paint(i);
-    };
-    std::vector<Worker*> helping;
+    const auto batch = std::make_shared<Batch>();
+    batch->count = count;
+    batch->paint = &paint;
+    std::size_t helping = 0;
     for (const auto& helper : m_helpers) {
-        if (helping.size() + 1 >= count || !helper->ready) continue;
-        helper->worker.add(share);
-        helping.push_back(&helper->worker);
+        if (helping + 1 >= count || !helper->ready) continue;
+        helper->worker.add([batch] { batch->share(); });
+        ++helping;
     }
-    share();
-    for (Worker* worker : helping) worker->waitUntilIdle();
+    batch->share();
+    // A thread that has not started by now finds nothing left to do, and is not waited for.
+    std::unique_lock lock(batch->mutex);
+    batch->finished.wait(lock, [&] { return batch->done == count; });
 }
 
 void TexturePainters::runAside(std::function<void()> job) {

@@ -19,7 +19,7 @@ public:
     TexturePainters(int threads, std::function<void()> prepare);
 
     // Calls `paint` with every number below `count`, on the caller's thread and on those that are ready, and returns
-    // once all calls have returned.
+    // once all calls have returned. A thread that is busy or slow to start leaves its share to the others.
     void paintAll(std::size_t count, const std::function<void(std::size_t)>& paint);
     // Has a thread of its own run `job` while the caller goes on, or the caller when there is none.
     void runAside(std::function<void()> job);

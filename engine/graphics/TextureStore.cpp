@@ -76,13 +76,17 @@ const TextureRegion& TextureStore::use(Texture& texture) {
 void TextureStore::paintGathered() {
     m_gathering = false;
     const std::vector<Handle<Texture>> textures = std::exchange(m_gathered, {});
+    if (textures.empty() && std::exchange(m_memoryToGiveBack, false)) m_painters->runAside(giveBackFreedMemory);
     if (textures.size() < 2) return;  // painted when drawn, in the canvas
     if (!m_painters) m_painters = std::make_unique<TexturePainters>(kPaintingThreads, TextLayout::prepareThisThread);
     std::vector<Bitmap> bitmaps(textures.size());
-    m_painters->paintAll(textures.size(), [&](std::size_t i) { textures[i]->m_paint(bitmaps[i]); });
-    for (std::size_t i = 0; i < textures.size(); ++i) place(*textures[i], bitmaps[i]);
-    bitmaps = {};
-    m_painters->runAside(giveBackFreedMemory);
+    std::vector<char> bordered(textures.size());
+    m_painters->paintAll(textures.size(), [&](std::size_t i) {
+        textures[i]->m_paint(bitmaps[i]);
+        bordered[i] = borderIfSmall(bitmaps[i]);
+    });
+    for (std::size_t i = 0; i < textures.size(); ++i) place(*textures[i], bitmaps[i], bordered[i]);
+    m_memoryToGiveBack = true;  // once a frame paints nothing, so as not to keep the threads from the next one
 }
 
 void TextureStore::forgetAll() {
@@ -96,14 +100,20 @@ void TextureStore::upload(Texture& texture) {
     Bitmap& bitmap = m_canvas;
     bitmap.pixels.reserve(static_cast<std::size_t>(m_side) * m_side);  // so that it grows in place
     texture.m_paint(bitmap);
-    place(texture, bitmap);
+    place(texture, bitmap, borderIfSmall(bitmap));
 }
 
-void TextureStore::place(Texture& texture, Bitmap& bitmap) {
+bool TextureStore::borderIfSmall(Bitmap& bitmap) const {
     if (bitmap.pixels.empty()) bitmap.reset(1, 1);
     const bool small = bitmap.height <= m_side / kHeightShare && bitmap.width + 2 <= m_side &&
                        bitmap.width * bitmap.height <= m_side * m_side / kAreaShare;
-    if (small && uploadShared(texture, bitmap)) return;
+    if (small) bitmap.addBorder();
+    return small;
+}
+
+void TextureStore::place(Texture& texture, Bitmap& bitmap, bool bordered) {
+    if (bordered && uploadShared(texture, bitmap)) return;
+    if (bordered) bitmap = bitmap.cut({1, 1, bitmap.width - 2, bitmap.height - 2});  // no room left in the atlas
 
     texture.m_region = {createGlTexture(bitmap.width, bitmap.height, bitmap.pixels.data()), {0, 1}, {1, 0}};
     m_entries.push_back({&texture, {0, 0, bitmap.width, bitmap.height}, false});
@@ -111,10 +121,9 @@ void TextureStore::place(Texture& texture, Bitmap& bitmap) {
 
 bool TextureStore::uploadShared(Texture& texture, Bitmap& bitmap) {
     std::optional<PixelRect> area;
-    while (!(area = m_packer.take(bitmap.width + 2, bitmap.height + 2))) {
+    while (!(area = m_packer.take(bitmap.width, bitmap.height))) {
         if (!evictOldest(true)) return false;
     }
-    bitmap.addBorder();
     if (m_sharedName == 0) m_sharedName = createGlTexture(m_side, m_side, nullptr);
     const auto [x, y, width, height] = *area;
     glBindTexture(GL_TEXTURE_2D, m_sharedName);

@@ -37,8 +37,10 @@ private:
     };
 
     void upload(Texture& texture);
-    void place(Texture& texture, Bitmap& bitmap);
-    // Adds the border to `bitmap` when it finds room for it.
+    // Gives a bitmap small enough for the shared texture the border that it needs there, and tells whether it is.
+    bool borderIfSmall(Bitmap& bitmap) const;
+    void place(Texture& texture, Bitmap& bitmap, bool bordered);
+    // False when there is no room for `bitmap`, which has its border.
     bool uploadShared(Texture& texture, Bitmap& bitmap);
     bool isIdle(const Entry& entry) const;
     // Drops the shared, or the separate, texture that has been idle longest. False when none is idle.
@@ -54,6 +56,7 @@ private:
     unsigned long long m_frame = 0;
     bool m_gathering = false;
     std::vector<Handle<Texture>> m_gathered;
+    bool m_memoryToGiveBack = false;
     std::unique_ptr<TexturePainters> m_painters;  // from the first frame that gathers several
 };
 
