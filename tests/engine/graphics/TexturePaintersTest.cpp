@@ -13,7 +13,7 @@ namespace {
 
 using namespace engine;
 
-TEST(TexturePainters, PaintsEachOnceAndReturnsWhenAllAreDone) {
+TEST(TexturePaintersThreaded, PaintsEachOnceAndReturnsWhenAllAreDone) {
     TexturePainters painters(2, [] {});
     // Over and over, since the threads join in as soon as they are ready.
     for (int round = 0; round < 50; ++round) {
@@ -27,7 +27,7 @@ TEST(TexturePainters, PaintsEachOnceAndReturnsWhenAllAreDone) {
 
 // The texts of a screen that opens are painted together, before the frame is drawn; one that comes alone is painted
 // as it is drawn. Both must end up where they belong.
-struct TexturesOfAFrame : testing::Test, Canvas {
+struct TexturesOfAFrameThreaded : testing::Test, Canvas {
     void addLabels(int first, int count) {
         for (int i = first; i < first + count; ++i) {
             const auto label = make<Label>("Label number " + std::to_string(i));
@@ -41,7 +41,7 @@ struct TexturesOfAFrame : testing::Test, Canvas {
     std::vector<Handle<Label>> labels;
 };
 
-TEST_F(TexturesOfAFrame, LookTheSameWhetherPaintedTogetherOrOneByOne) {
+TEST_F(TexturesOfAFrameThreaded, LookTheSameWhetherPaintedTogetherOrOneByOne) {
     constexpr int kLabels = 8;
     place<ColorLayer>(*scene, {{0, 0}, {320, 480}}, Color{20, 33, 61});
     draw();
