@@ -25,7 +25,7 @@ constexpr int kScratcherTheme = 2;
 void reportLongest(WatchedGame& game, const std::string& part) {
     double longest = 0;
     for (const Frame& frame : game.takeFrames()) longest = std::max(longest, frame.ownMilliseconds);
-    report("longest frame in our code: " + part, longest, "ms", atMost(16));
+    report("longest frame in our code: " + part, longest, "ms", atMost(8));
 }
 
 // Opens a dialog by one button, lets it appear, and leaves it by another.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/graphics/Renderer.h"
 
@@ -29,7 +30,11 @@ Size Label::measure(float wrapWidth) const {
 void Label::drawText(Renderer& renderer, const DrawState& state, float wrapWidth) {
     const float seen =
         std::max(kLeastScale, std::round(renderer.pixelScale(state.transform) * kScaleSteps) / kScaleSteps);
+    // A walk that only measures, or finds what to paint, comes before the frame's drawing and does not count.
+    const int steadyFrames = m_steadyFrames;
+    const float lastScale = m_lastScale;
     const float scale = chooseRasterScale(seen);
+    if (renderer.isMeasuring()) std::tie(m_steadyFrames, m_lastScale) = std::pair(steadyFrames, lastScale);
     if (!m_raster || scale != m_rasterScale) m_raster = TextRaster::of(text(), style(), wrapWidth, scale);
     m_rasterScale = scale;
 

@@ -101,9 +101,17 @@ void Renderer::contextCreated() {
 void Renderer::drawFrame(Node* root, Rect viewport, Size visibleSize, const Changes* changes) {
     m_statistics = {};
     m_wantsAnotherFrame = false;
-    TextureStore::instance().beginFrame(viewport.size.width / visibleSize.width);
+    TextureStore& store = TextureStore::instance();
+    store.beginFrame(viewport.size.width / visibleSize.width);
     Pass frame{{0, viewport, visibleSize}};
-    if (surfaceKeepsPixels() && changes) frame.scissor = changedArea(*changes, frame);
+    // What the frame will need and GL does not hold yet is painted all at once, before drawing.
+    store.gather();
+    if (surfaceKeepsPixels() && changes) {
+        frame.scissor = changedArea(*changes, frame);  // what has not changed was drawn before
+    } else if (root) {
+        measure(frame, [&] { root->render(*this, {}); });
+    }
+    store.paintGathered();
     m_tracking = m_statistics.whole = !frame.scissor;
     runPass(frame, [&] {
         clear(1);
@@ -121,19 +129,28 @@ bool Renderer::surfaceKeepsPixels() {
 }
 
 std::optional<Rect> Renderer::changedArea(const Changes& changes, const Pass& frame) {
-    m_pass = frame;
-    const Vec2 margin = Vec2{1, 1} * (kChangeMarginPixels / pixelsPerPoint().x);
-    m_tracking = m_measuring = true;
     Rect area = changes.before;
-    for (Node* node : changes.nodes) area = area.joined(node->measureInScene(*this));
-    m_tracking = m_measuring = false;
-    m_pass = {};
+    Vec2 margin;
+    m_tracking = true;
+    measure(frame, [&] {
+        margin = Vec2{1, 1} * (kChangeMarginPixels / pixelsPerPoint().x);
+        for (Node* node : changes.nodes) area = area.joined(node->measureInScene(*this));
+    });
+    m_tracking = false;
 
     const Rect screen{{}, frame.target.size};
     if (area.area() <= 0) return Rect{};
     area = Rect::between(area.origin - margin, Vec2{area.right(), area.top()} + margin).intersection(screen);
     if (area.area() >= kMostChangedShare * screen.area()) return std::nullopt;
     return area;
+}
+
+void Renderer::measure(const Pass& frame, const Drawing& walk) {
+    m_pass = frame;
+    m_measuring = true;
+    walk();
+    m_measuring = false;
+    m_pass = {};
 }
 
 void Renderer::cover(const std::array<Vertex, 4>& vertices) {

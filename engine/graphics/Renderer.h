@@ -68,6 +68,7 @@ public:
     // True while the world space area that nodes cover is being found: that of a whole frame, or, before a frame that
     // draws only what changed, where the changed nodes are now. Nothing is drawn in the second case.
     bool tracksAreas() const { return m_tracking; }
+    // Before a frame, while what it will draw is gone through, to find where it is or which textures to paint.
     bool isMeasuring() const { return m_measuring; }
     // In a frame that draws only where something changed, whether what covered `world` in the last frame is outside
     // it, and so need not be drawn again.
@@ -110,6 +111,8 @@ private:
     bool surfaceKeepsPixels();
     // Where a frame that draws only `changes` must draw, or nothing when it might as well draw everything.
     std::optional<Rect> changedArea(const Changes& changes, const Pass& frame);
+    // Goes through what `walk` would draw in `frame`, drawing nothing.
+    void measure(const Pass& frame, const Drawing& walk);
     void cover(const std::array<Vertex, 4>& vertices);
     void runPass(const Pass& pass, const Drawing& content);
     void applyPass() const;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include <fontconfig/fontconfig.h>
@@ -127,10 +128,12 @@ struct SharedContext {
     }
 
     void giveUsual(std::vector<TextStyle> styles) {
-        if (!std::exchange(usualGiven, true)) usual.set_value(std::move(styles));
+        if (std::exchange(usualGiven, true)) return;
+        usualStyles = styles;
+        usual.set_value(std::move(styles));
     }
 
-    std::mutex mutex;  // guards the five below
+    std::mutex mutex;  // guards the eight below
     bool started = false;
     TextLayout::Loading loading;
     // Destroyed after the promise, which then no longer keeps the thread waiting.
@@ -138,6 +141,9 @@ struct SharedContext {
     std::promise<std::vector<TextStyle>> usual;
     bool usualGiven = false;
     PangoContext* context = nullptr;  // the laying-out thread's alone
+    std::thread::id layingOut;
+    std::vector<TextStyle> usualStyles;
+    std::vector<PangoContext*> painting;  // those of threads that only paint, kept for the process's life
 };
 
 SharedContext& shared() {
@@ -152,7 +158,36 @@ PangoContext* sharedContext() {
     fonts.start();
     fonts.giveUsual({});
     fonts.context = fonts.prepared.get();
+    fonts.layingOut = std::this_thread::get_id();
     return fonts.context;
+}
+
+// That of this thread, once known.
+thread_local PangoContext* t_context = nullptr;
+
+PangoContext* makePaintingContext() {
+    SharedContext& fonts = shared();
+    std::vector<TextStyle> usual;
+    {
+        const std::lock_guard lock(fonts.mutex);
+        usual = fonts.usualStyles;
+    }
+    PangoContext* context = createWarmContext(usual);
+    const std::lock_guard lock(fonts.mutex);
+    fonts.painting.push_back(context);
+    return context;
+}
+
+bool isLayingOutThread() {
+    SharedContext& fonts = shared();
+    const std::lock_guard lock(fonts.mutex);
+    return !fonts.context || fonts.layingOut == std::this_thread::get_id();
+}
+
+// The shared context on the thread that lays texts out, the first to ask, and a context of its own on any other.
+PangoContext* contextHere() {
+    if (!t_context) t_context = isLayingOutThread() ? sharedContext() : makePaintingContext();
+    return t_context;
 }
 
 void applySpacing(PangoLayout* layout, const TextStyle& style, float unitsPerPoint) {
@@ -196,6 +231,10 @@ void TextLayout::prepareFonts(std::vector<TextStyle> usual) {
     fonts.giveUsual(std::move(usual));
 }
 
+void TextLayout::prepareThisThread() {
+    if (!t_context) t_context = makePaintingContext();
+}
+
 void TextLayout::setLanguage(const char* tag) {
     PangoLanguage* language = lib().pango_language_from_string(tag);
     if (language != lib().pango_context_get_language(sharedContext()))
@@ -214,7 +253,12 @@ bool TextLayout::isRightToLeft(const std::string& text) {
 }
 
 TextLayout::TextLayout(const std::string& text, const TextStyle& style, float wrapWidth)
-    : m_layout(lib().pango_layout_new(sharedContext()), lib().g_object_unref), m_style(style) {
+    : m_layout(lib().pango_layout_new(contextHere()), lib().g_object_unref),
+      m_context(contextHere()),
+      m_language(lib().pango_context_get_language(contextHere())),
+      m_text(text),
+      m_wrapWidth(wrapWidth),
+      m_style(style) {
     constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
     const float units = kLayoutSize * PANGO_SCALE / style.fontSize;
     auto* layout = static_cast<PangoLayout*>(m_layout.get());
@@ -231,7 +275,7 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, float wr
     m_origin = {-logical.x / units, (logical.y + logical.height) / units};
     m_ink = {m_origin + Vec2{ink.x / units, -(ink.y + ink.height) / units}, {ink.width / units, ink.height / units}};
     m_baseline = m_origin.y - lib().pango_layout_get_baseline(layout) / units;
-    m_serial = lib().pango_context_get_serial(sharedContext());
+    m_serial = lib().pango_context_get_serial(contextHere());
 }
 
 bool TextLayout::isCurrent() const {
@@ -254,6 +298,12 @@ Rect TextLayout::paintedArea(float scale) const {
 }
 
 void TextLayout::paint(float scale, Bitmap& bitmap) const {
+    auto* here = contextHere();
+    if (m_context != here) {
+        auto* language = static_cast<PangoLanguage*>(const_cast<void*>(m_language));
+        if (lib().pango_context_get_language(here) != language) lib().pango_context_set_language(here, language);
+        return TextLayout(m_text, m_style, m_wrapWidth).paint(scale, bitmap);
+    }
     const Rect area = paintedArea(scale);
     bitmap.reset(int(std::lround(area.size.width * scale)), int(std::lround(area.size.height * scale)));
     const auto surface = own(lib().cairo_image_surface_create_for_data(

@@ -27,6 +27,9 @@ public:
     // Has that thread then find the fonts of the `usual` styles, while the caller goes on. The first texts wait for it
     // otherwise. Before any text, on the thread that lays texts out.
     static void prepareFonts(std::vector<TextStyle> usual);
+    // Has a thread other than the one that lays texts out lay the usual styles out, in a context of its own, which its
+    // first text would otherwise do. Painting on such a thread needs that context.
+    static void prepareThisThread();
     // Whether its first letter is of a script that runs from right to left.
     static bool isRightToLeft(const std::string& text);
 
@@ -41,10 +44,16 @@ public:
     Size size() const { return m_size; }
     // Holds all that paint() touches. Its edges and the first baseline lie on whole pixels at `scale`.
     Rect paintedArea(float scale) const;
+    // On any thread: another than the one that laid it out lays the text out again in the same fonts, in its own
+    // context, since the library's objects are for one thread at a time.
     void paint(float scale, Bitmap& bitmap) const;
 
 private:
     std::shared_ptr<void> m_layout;
+    void* m_context;         // the library's, of the thread that laid it out
+    const void* m_language;  // that context's
+    std::string m_text;
+    float m_wrapWidth;
     TextStyle m_style;
     Size m_size;
     Vec2 m_origin;  // the library's own, from which its y runs down

@@ -22,7 +22,9 @@ struct TextureRegion {
 
 class Texture : public Object {
 public:
-    // Its canvas holds the last picture; reusing that memory is much quicker than touching new.
+    // Its canvas holds the last picture; reusing that memory is much quicker than touching new. When a frame needs
+    // several new textures, they are painted at once, on other threads too, each on a canvas of its own: a painter must
+    // be safe on any thread.
     using Painter = std::function<void(Bitmap& canvas)>;
 
     explicit Texture(Painter paint) : m_paint(std::move(paint)) {}

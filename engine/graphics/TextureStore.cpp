@@ -1,6 +1,9 @@
 #include "engine/graphics/TextureStore.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
+
+#include "engine/graphics/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -10,6 +13,16 @@ constexpr float kDenseScreen = 2.2f;
 // A shared picture takes at most this part of the height, and of the area.
 constexpr int kHeightShare = 4;
 constexpr int kAreaShare = 16;
+// Besides the thread that draws. Each holds fonts of its own, a megabyte or more.
+constexpr int kPaintingThreads = 2;
+
+// Painting what a screen needs takes megabytes for a moment, some of them on the painting threads' own heaps, which
+// would otherwise keep them.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -50,9 +63,30 @@ void TextureStore::beginFrame(float pixelsPerPoint) {
 }
 
 const TextureRegion& TextureStore::use(Texture& texture) {
-    texture.m_lastFrame = m_frame;
-    if (texture.m_region.glName == 0) upload(texture);
+    const bool firstUse = std::exchange(texture.m_lastFrame, m_frame) != m_frame;
+    if (texture.m_region.glName != 0) return texture.m_region;
+    if (!m_gathering) {
+        upload(texture);
+    } else if (firstUse) {
+        m_gathered.emplace_back(&texture);
+    }
     return texture.m_region;
+}
+
+void TextureStore::paintGathered() {
+    m_gathering = false;
+    const std::vector<Handle<Texture>> textures = std::exchange(m_gathered, {});
+    if (textures.empty() && std::exchange(m_memoryToGiveBack, false)) m_painters->runAside(giveBackFreedMemory);
+    if (textures.size() < 2) return;  // painted when drawn, in the canvas
+    if (!m_painters) m_painters = std::make_unique<TexturePainters>(kPaintingThreads, TextLayout::prepareThisThread);
+    std::vector<Bitmap> bitmaps(textures.size());
+    std::vector<char> bordered(textures.size());
+    m_painters->paintAll(textures.size(), [&](std::size_t i) {
+        textures[i]->m_paint(bitmaps[i]);
+        bordered[i] = borderIfSmall(bitmaps[i]);
+    });
+    for (std::size_t i = 0; i < textures.size(); ++i) place(*textures[i], bitmaps[i], bordered[i]);
+    m_memoryToGiveBack = true;  // once a frame paints nothing, so as not to keep the threads from the next one
 }
 
 void TextureStore::forgetAll() {
@@ -66,10 +100,20 @@ void TextureStore::upload(Texture& texture) {
     Bitmap& bitmap = m_canvas;
     bitmap.pixels.reserve(static_cast<std::size_t>(m_side) * m_side);  // so that it grows in place
     texture.m_paint(bitmap);
+    place(texture, bitmap, borderIfSmall(bitmap));
+}
+
+bool TextureStore::borderIfSmall(Bitmap& bitmap) const {
     if (bitmap.pixels.empty()) bitmap.reset(1, 1);
     const bool small = bitmap.height <= m_side / kHeightShare && bitmap.width + 2 <= m_side &&
                        bitmap.width * bitmap.height <= m_side * m_side / kAreaShare;
-    if (small && uploadShared(texture, bitmap)) return;
+    if (small) bitmap.addBorder();
+    return small;
+}
+
+void TextureStore::place(Texture& texture, Bitmap& bitmap, bool bordered) {
+    if (bordered && uploadShared(texture, bitmap)) return;
+    if (bordered) bitmap = bitmap.cut({1, 1, bitmap.width - 2, bitmap.height - 2});  // no room left in the atlas
 
     texture.m_region = {createGlTexture(bitmap.width, bitmap.height, bitmap.pixels.data()), {0, 1}, {1, 0}};
     m_entries.push_back({&texture, {0, 0, bitmap.width, bitmap.height}, false});
@@ -77,10 +121,9 @@ void TextureStore::upload(Texture& texture) {
 
 bool TextureStore::uploadShared(Texture& texture, Bitmap& bitmap) {
     std::optional<PixelRect> area;
-    while (!(area = m_packer.take(bitmap.width + 2, bitmap.height + 2))) {
+    while (!(area = m_packer.take(bitmap.width, bitmap.height))) {
         if (!evictOldest(true)) return false;
     }
-    bitmap.addBorder();
     if (m_sharedName == 0) m_sharedName = createGlTexture(m_side, m_side, nullptr);
     const auto [x, y, width, height] = *area;
     glBindTexture(GL_TEXTURE_2D, m_sharedName);

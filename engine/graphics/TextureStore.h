@@ -1,8 +1,11 @@
 // Decides which textures GL holds, and where.
 #pragma once
 
+#include <memory>
+
 #include "engine/graphics/ShelfPacker.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/TexturePainters.h"
 
 namespace engine {
 
@@ -17,6 +20,10 @@ public:
 
     void beginFrame(float pixelsPerPoint);
     const TextureRegion& use(Texture& texture);
+    // Until paintGathered(), a texture that GL does not hold is only noted, and its region stays empty: a walk
+    // through what a frame will draw finds what it needs, which is then painted all at once.
+    void gather() { m_gathering = true; }
+    void paintGathered();
     // The context is gone, and all that it held.
     void forgetAll();
 
@@ -30,7 +37,10 @@ private:
     };
 
     void upload(Texture& texture);
-    // Adds the border to `bitmap` when it finds room for it.
+    // Gives a bitmap small enough for the shared texture the border that it needs there, and tells whether it is.
+    bool borderIfSmall(Bitmap& bitmap) const;
+    void place(Texture& texture, Bitmap& bitmap, bool bordered);
+    // False when there is no room for `bitmap`, which has its border.
     bool uploadShared(Texture& texture, Bitmap& bitmap);
     bool isIdle(const Entry& entry) const;
     // Drops the shared, or the separate, texture that has been idle longest. False when none is idle.
@@ -44,6 +54,10 @@ private:
     ShelfPacker m_packer{m_side, m_side};
     unsigned m_sharedName = 0;
     unsigned long long m_frame = 0;
+    bool m_gathering = false;
+    std::vector<Handle<Texture>> m_gathered;
+    bool m_memoryToGiveBack = false;
+    std::unique_ptr<TexturePainters> m_painters;  // from the first frame that gathers several
 };
 
 }  // namespace engine

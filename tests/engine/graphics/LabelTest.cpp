@@ -1,3 +1,7 @@
+#include <cstring>
+#include <thread>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "engine/graphics/BitmapLabel.h"
@@ -157,6 +161,33 @@ TEST_F(Text, BecomesSharpOnceItsScaleRests) {
 
     label->setText("Klondike");
     EXPECT_FALSE(director.needsDraw());
+}
+
+// A thread that only paints lays the text out again in a context of its own: the pixels must not tell.
+TEST(TextThreaded, PaintsOnAnotherThreadAsOnTheOneThatLaidItOut) {
+    TextStyle outlined;
+    outlined.weight = 900;
+    outlined.outlineWidth = 1.5f;
+    outlined.shadowOffset = {1, -2};
+    outlined.shadowColor = {0, 0, 0, 128};
+    TextStyle spaced;
+    spaced.font = "Roboto Slab";
+    spaced.letterSpacing = 2;
+    spaced.align = TextAlign::Right;
+    const std::tuple<const char*, TextStyle, float> cases[] = {{kSentence, TextStyle(), 0},
+                                                               {kSentence, outlined, 120},
+                                                               {"12 345 678", spaced, 0},
+                                                               {"纸牌 ソリティア", {}, 50}};
+    for (const auto& [text, style, wrapWidth] : cases) {
+        const TextLayout layout(text, style, wrapWidth);
+        Bitmap here, there;
+        layout.paint(2.5f, here);
+        std::thread([&, &layout = layout] { layout.paint(2.5f, there); }).join();
+        EXPECT_GT(here.width, 20) << text;
+        ASSERT_EQ(there.pixels.size(), here.pixels.size()) << text;
+        EXPECT_EQ(std::memcmp(there.pixels.data(), here.pixels.data(), here.pixels.size() * sizeof(Bitmap::Pixel)), 0)
+            << text;
+    }
 }
 
 TEST_F(Text, BitmapLabelScalesAndWrapsItsPictures) {

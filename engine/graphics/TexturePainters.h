@@ -1,0 +1,36 @@
+// Paints the textures that one frame needs at the same time, on a few threads besides the caller's.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/platform/Worker.h"
+
+namespace engine {
+
+// A frame that opens a screen may have to paint dozens of texts and pictures. Each is independent of the others, so
+// the frame need not wait for all of them in turn.
+class TexturePainters {
+public:
+    // Each thread first runs `prepare`, which readies it for painting; until then it takes no part.
+    TexturePainters(int threads, std::function<void()> prepare);
+
+    // Calls `paint` with every number below `count`, on the caller's thread and on those that are ready, and returns
+    // once all calls have returned. A thread that is busy or slow to start leaves its share to the others.
+    void paintAll(std::size_t count, const std::function<void(std::size_t)>& paint);
+    // Has a thread of its own run `job` while the caller goes on, or the caller when there is none.
+    void runAside(std::function<void()> job);
+
+private:
+    struct Helper {
+        std::atomic<bool> ready{false};
+        Worker worker;  // last, so that it stops before the flag goes
+    };
+
+    std::vector<std::unique_ptr<Helper>> m_helpers;
+};
+
+}  // namespace engine
