@@ -1,6 +1,7 @@
 #include "engine/layout/NodeClasses.h"
 
 #include "engine/graphics/BitmapLabel.h"
+#include "engine/graphics/ClockLabel.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/Label.h"
@@ -31,6 +32,7 @@ NodeClasses engineNodeClasses() {
         {"nine-slice", create<NineSlice>},
         {"color-layer", create<ColorLayer>},
         {"label", create<Label>},
+        {"clock-label", create<ClockLabel>},
         {"bitmap-label", create<BitmapLabel>},
         {"clip", create<ClippingNode>},
         {"shape", create<ShapeNode>},
