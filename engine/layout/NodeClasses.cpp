@@ -1,8 +1,8 @@
 #include "engine/layout/NodeClasses.h"
 
 #include "engine/graphics/BitmapLabel.h"
-#include "engine/graphics/ClockLabel.h"
 #include "engine/graphics/ClippingNode.h"
+#include "engine/graphics/ClockLabel.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/NineSlice.h"
