@@ -2,6 +2,7 @@
 
 #include "engine/graphics/BitmapLabel.h"
 #include "engine/graphics/ClippingNode.h"
+#include "engine/graphics/ClockLabel.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/NineSlice.h"
@@ -31,6 +32,7 @@ NodeClasses engineNodeClasses() {
         {"nine-slice", create<NineSlice>},
         {"color-layer", create<ColorLayer>},
         {"label", create<Label>},
+        {"clock-label", create<ClockLabel>},
         {"bitmap-label", create<BitmapLabel>},
         {"clip", create<ClippingNode>},
         {"shape", create<ShapeNode>},

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Classes/View/Framework/VQCCBDialog.h"
-#include "engine/graphics/Label.h"
+#include "engine/graphics/TextNode.h"
 
 class VQPokerBarLayer : public VQCCBDialog {
 public:
@@ -26,7 +26,7 @@ public:
 
 private:
     // One in the top row and one in the bottom row, of which the server's configuration shows one.
-    using Figure = std::array<engine::Handle<engine::Label>, 2>;
+    using Figure = std::array<engine::Handle<engine::TextNode>, 2>;  // the time is a clock, the rest plain labels
 
     static bool CanOperationByGame();
 
@@ -48,7 +48,7 @@ private:
     engine::Handle<engine::Node> m_autoComplete;
     engine::Handle<engine::Node> m_pTopNode;
     engine::Handle<engine::Node> m_pBottomNode;
-    engine::Handle<engine::Label> m_pMoveBottomTitle;
+    engine::Handle<engine::TextNode> m_pMoveBottomTitle;
     Figure m_moves;
     Figure m_score;
     Figure m_time;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/BitmapLabel.h"
+#include "engine/graphics/ClockLabel.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/TextLayout.h"
 #include "engine/layout/Property.h"
@@ -201,6 +202,49 @@ TEST_F(Text, BitmapLabelScalesAndWrapsItsPictures) {
     EXPECT_EQ(label->size(), (Size{35, 20}));
     EXPECT_EQ(picture.at(5, 5), seen(kGreen));
     EXPECT_EQ(picture.count(seen(kRed)), 3 * 100);
+}
+
+// Drawn in pieces, a clock reads as one label of its text, whichever of its pieces it kept from earlier ticks.
+TEST_F(Text, ClockLabelLooksLikeALabelOfItsText) {
+    setPixelsPerPoint(2);
+    const auto label = centered("", 30);
+    const auto clock = make<ClockLabel>();
+    clock->setFontSize(30);
+    clock->setPosition(label->position());
+    scene->addChild(clock);
+    for (const char* text : {"00:00", "12:34", "1D 02:03:04", "9"}) {
+        label->setText(text);
+        clock->setText(text);
+        EXPECT_NEAR(clock->size().width, label->size().width, 0.5) << text;
+        EXPECT_EQ(clock->size().height, label->size().height) << text;
+
+        clock->setVisible(false);
+        label->setVisible(true);
+        const Picture whole = draw();
+        label->setVisible(false);
+        clock->setVisible(true);
+        const Picture pieces = draw();
+        EXPECT_NEAR(pieces.count(seen(kWhite)), whole.count(seen(kWhite)), whole.count(seen(kWhite)) / 20) << text;
+        const Rect wholeInk = inkOf(whole), piecesInk = inkOf(pieces);
+        EXPECT_NEAR(piecesInk.left(), wholeInk.left(), 1) << text;
+        EXPECT_NEAR(piecesInk.right(), wholeInk.right(), 1) << text;
+        EXPECT_EQ(piecesInk.top(), wholeInk.top()) << text;
+    }
+
+    // The seconds come round beside other minutes, and a fresh clock draws the same.
+    for (const char* text : {"01:19", "01:20", "01:29", "01:30", "02:09"}) {
+        clock->setText(text);
+        draw();
+    }
+    clock->setText("01:20");
+    const Picture kept = draw();
+    clock->removeFromParent();
+    const auto fresh = make<ClockLabel>();
+    fresh->setFontSize(30);
+    fresh->setPosition(label->position());
+    fresh->setText("01:20");
+    scene->addChild(fresh);
+    EXPECT_TRUE(draw() == kept);
 }
 
 }  // namespace
