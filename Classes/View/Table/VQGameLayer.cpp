@@ -13,6 +13,7 @@
 #include "Classes/View/Table/VQCollectAllLayer.h"
 #include "Classes/View/Table/VQGameLayerLogic.h"
 #include "Classes/View/VQViewManager.h"
+#include "libKelSDK/core/KelEngineAdapter.h"
 #include "libKelSDK/core/KelString.h"
 
 using namespace engine;
@@ -133,16 +134,22 @@ float VQGameLayer::ShowAllClear() {
     return kBannerSeconds;
 }
 
-// The bonus game or the result opens over the start screen, whose counters then take the winnings.
+// The bonus game or the result opens over the start screen, whose counters then take the winnings. It is built in
+// the next frame, so that no frame builds and paints two screens; the start screen takes no taps in between.
 void VQGameLayer::EndGameCallBack() {
-    const Ref alive = this;
+    const Handle<VQGameLayer> alive = this;
     m_logic->SetLayer(nullptr);
     if (isGameVersionFairClassic()) {
         VQViewManager::GetInstance()->ShowHomeLayer();
     } else {
         VQViewManager::GetInstance()->ShowLobbyLayer();
     }
-    VQGameLayerBase::EndGameCallBack();
+    const Ref startScreen = GetTopDialog();
+    startScreen->SetCanOperate(false);
+    KelEngineAdapter::AsyncCall([alive, startScreen] {
+        startScreen->SetCanOperate(true);
+        alive->VQGameLayerBase::EndGameCallBack();
+    });
 }
 
 // ---- The display
