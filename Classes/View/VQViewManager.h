@@ -102,6 +102,8 @@ public:
     // ---- The card table (VQViewManagerTable.cpp)
 
     void ShowGameLayer(std::shared_ptr<VQPokerLevel> level, bool animate);
+    // Reads the table of that scheme before the round begins, so that the deal's frame need not.
+    void PrepareGameLayer(VQDeskSchemeType scheme);
     const std::shared_ptr<VQGameLayerLogic>& GetGameLayerLogic();
     // Null unless the table is a basic game's.
     VQBasicGameLayer* GetBasicGameLayer() const;

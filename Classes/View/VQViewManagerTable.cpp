@@ -16,6 +16,11 @@ void VQViewManager::ShowGameLayer(std::shared_ptr<VQPokerLevel> level, bool anim
     table->InitPoker(animate);
 }
 
+void VQViewManager::PrepareGameLayer(VQDeskSchemeType scheme) {
+    const auto theme = GetThemeRow(scheme);
+    VQCCBDialog::Prepare(theme->strMapLayerCCB, theme->strMapLayerLandscapeCCB);
+}
+
 const std::shared_ptr<VQGameLayerLogic>& VQViewManager::GetGameLayerLogic() {
     if (!m_gameLayerLogic) m_gameLayerLogic = std::make_shared<VQGameLayerLogic>();
     return m_gameLayerLogic;

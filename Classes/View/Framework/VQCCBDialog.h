@@ -48,6 +48,9 @@ public:
     // A turn of the device replaces this dialog by one read from the other file.
     static Ref PushDialog(const std::string& portraitFile, const std::string& landscapeFile, engine::Node* parent);
     static Ref TryPopup(const std::string& path);
+    // Reads a dialog into the cache ahead of its push, so that the frame of the push reads no layout. Nothing when
+    // one is cached already.
+    static void Prepare(const std::string& portraitFile, const std::string& landscapeFile);
     // These two push under the scene root; a layout whose root is no T ends the process.
     template <class T = VQCCBDialog>
     static engine::Handle<T> Push(const std::string& path) {
@@ -182,6 +185,7 @@ private:
     }
     [[noreturn]] static void FailToLoad(const std::string& path);
     static Ref Read(const std::string& path, engine::Size parentSize);
+    static const std::string& OrientedFile(const std::string& portraitFile, const std::string& landscapeFile);
 
     bool IsSpent() const;
     void KeepThroughTurn(bool landscape);

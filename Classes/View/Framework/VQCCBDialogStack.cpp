@@ -235,11 +235,19 @@ Ref VQCCBDialog::PushDialog(const std::string& path, Node* parent) {
 }
 
 Ref VQCCBDialog::PushDialog(const std::string& portraitFile, const std::string& landscapeFile, Node* parent) {
-    const std::string& wideFile = landscapeFile.empty() ? portraitFile : landscapeFile;
-    const Ref dialog = PushDialog(IsLandscape() ? wideFile : portraitFile, parent);
+    const Ref dialog = PushDialog(OrientedFile(portraitFile, landscapeFile), parent);
     dialog->m_portraitFile = portraitFile;
-    dialog->m_landscapeFile = wideFile;
+    dialog->m_landscapeFile = landscapeFile.empty() ? portraitFile : landscapeFile;
     return dialog;
+}
+
+void VQCCBDialog::Prepare(const std::string& portraitFile, const std::string& landscapeFile) {
+    const std::string& path = OrientedFile(portraitFile, landscapeFile);
+    if (GetSceneRoot() && !FindCachedDialog(path)) Read(path, GetSceneRoot()->size());
+}
+
+const std::string& VQCCBDialog::OrientedFile(const std::string& portraitFile, const std::string& landscapeFile) {
+    return IsLandscape() && !landscapeFile.empty() ? landscapeFile : portraitFile;
 }
 
 Ref VQCCBDialog::TryPopup(const std::string& path) {

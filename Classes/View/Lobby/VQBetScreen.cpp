@@ -21,6 +21,9 @@ void VQBetScreen::InitInfo(VQDeskSchemeType scheme, int themeId, bool fromIcon) 
     const auto theme = FindTheme(m_vegas, themeId);
     m_pBetCircle->SetMinBet(theme ? theme->minBet : 0, m_vegas);
     m_pBetCircle->Init();
+    // Once the screen has come in, while the player chooses a stake, so that neither its frames nor the deal's read
+    // the table.
+    After(kPrepareTableSeconds, [this] { VQViewManager::GetInstance()->PrepareGameLayer(m_scheme); });
 }
 
 void VQBetScreen::InitWithLastDialog(VQCCBDialog& last) {

@@ -29,6 +29,8 @@ protected:
     bool m_fromIcon = false;
 
 private:
+    static constexpr float kPrepareTableSeconds = 0.3f;
+
     void OnClose();
     void closeImpl() { Close(); }
     void OfferChips();

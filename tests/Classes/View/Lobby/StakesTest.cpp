@@ -54,6 +54,18 @@ TEST(Stakes, TheDialLeadsToTheTableThroughATurnAndADoubleTap) {
     EXPECT_TRUE(game.level().GetIsDraw3());
 }
 
+// The deal's frame takes the table that was read while the player chose.
+TEST(Stakes, TheTableIsReadWhileTheStakeIsChosen) {
+    Game game;
+    openStakes(game, kWheelTheme);
+    game.run(1);
+    const auto prepared = VQCCBDialog::FindCachedDialog("table/vegas.ccbi");
+    ASSERT_TRUE(prepared);
+    chooseStake(game, 2);
+    tap(game, "onPlay");
+    EXPECT_EQ(VQCCBDialog::GetTopDialog(), prepared.get());
+}
+
 TEST(Stakes, SwipesAndTapsTurnTheDialWithinItsBounds) {
     Game game;
     openStakes(game, kWheelTheme);
