@@ -28,8 +28,8 @@ struct Batch {
 
 TexturePainters::TexturePainters(int threads, std::function<void()> prepare) {
     for (int i = 0; i < threads; ++i) {
-        Helper& helper = *m_helpers.emplace_back(std::make_unique<Helper>());
-        helper.worker.add([&ready = helper.ready, prepare] {
+        Painter& painter = *m_painters.emplace_back(std::make_unique<Painter>());
+        painter.worker.add([&ready = painter.ready, prepare] {
             prepare();
             ready = true;
         });
@@ -40,11 +40,11 @@ void TexturePainters::paintAll(std::size_t count, const std::function<void(std::
     const auto batch = std::make_shared<Batch>();
     batch->count = count;
     batch->paint = &paint;
-    std::size_t helping = 0;
-    for (const auto& helper : m_helpers) {
-        if (helping + 1 >= count || !helper->ready) continue;
-        helper->worker.add([batch] { batch->share(); });
-        ++helping;
+    std::size_t sharing = 0;
+    for (const auto& painter : m_painters) {
+        if (sharing + 1 >= count || !painter->ready) continue;
+        painter->worker.add([batch] { batch->share(); });
+        ++sharing;
     }
     batch->share();
     // A thread that has not started by now finds nothing left to do, and is not waited for.
@@ -53,8 +53,8 @@ void TexturePainters::paintAll(std::size_t count, const std::function<void(std::
 }
 
 void TexturePainters::runAside(std::function<void()> job) {
-    if (m_helpers.empty()) return job();
-    m_helpers.back()->worker.add(std::move(job));
+    if (m_painters.empty()) return job();
+    m_painters.back()->worker.add(std::move(job));
 }
 
 }  // namespace engine

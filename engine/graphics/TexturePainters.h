@@ -25,12 +25,12 @@ public:
     void runAside(std::function<void()> job);
 
 private:
-    struct Helper {
+    struct Painter {
         std::atomic<bool> ready{false};
         Worker worker;  // last, so that it stops before the flag goes
     };
 
-    std::vector<std::unique_ptr<Helper>> m_helpers;
+    std::vector<std::unique_ptr<Painter>> m_painters;
 };
 
 }  // namespace engine
