@@ -1,5 +1,4 @@
 #include <csignal>
-#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -14,9 +13,11 @@
 #include "Classes/Platform/VQCrashHandler.h"
 #include "engine/jni/JavaClass.h"
 #include "engine/jni/Jni.h"
+#include "engine/platform/Files.h"
 #include "tests/support/Command.h"
 #include "tests/support/JavaFixture.h"
 #include "tests/support/Paths.h"
+#include "tests/support/Text.h"
 
 extern "C" JNIEXPORT void Java_com_quorvo_brushplay_GlenFair_setUpBreakpad(JNIEnv*, jclass, jstring);
 
@@ -29,15 +30,7 @@ constexpr engine::jni::JavaClass kActivity("com/quorvo/brushplay/GlenFair");
 const fs::path kTools = CRASH_REPORTER_TOOLS;
 
 std::string ReadFile(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
-
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
+    return engine::Files::read(path).value_or("");
 }
 
 std::vector<fs::path> Minidumps(const fs::path& folder) {
@@ -136,7 +129,7 @@ TEST(VQCrashHandler, EachCrashLeavesOneMinidumpThatTheReaderExplains) {
         EXPECT_EQ(dumps[0].parent_path(), folder.path() / "data/crashes");
         const std::string output = ReadFile(folder.path() / "output");
         EXPECT_THAT(output, HasSubstr("Dump path: " + dumps[0].string() + "\n"));
-        EXPECT_EQ(Count(output, "Dump path: "), 1) << "a second dump was tried";
+        EXPECT_EQ(test::countOf(output, "Dump path: "), 1u) << "a second dump was tried";
 
         const std::string report = Stackwalk(dumps[0], GameLibrary());
         EXPECT_THAT(report, HasSubstr("Crash reason:  " + std::string(crash.reason)));

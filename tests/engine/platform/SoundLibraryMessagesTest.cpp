@@ -11,6 +11,7 @@
 #include "engine/platform/Files.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Process.h"
+#include "tests/support/Text.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -67,12 +68,6 @@ Streams openWithoutADevice(const char* shown) {
     });
 }
 
-std::size_t countOf(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
 TEST(SoundLibraryMessages, GoToTheLogAndTheTerminalHearsOneLineUnlessAskedForMore) {
     const struct {
         const char* shown;
@@ -105,7 +100,7 @@ TEST(SoundLibraryMessages, AMissingDeviceIsLookedForOnceWhileSoundsComeAndGo) {
         }
         audio.waitUntilIdle();
     });
-    EXPECT_EQ(countOf(streams.output, "the sound device cannot be opened: "), 1u);
+    EXPECT_EQ(test::countOf(streams.output, "the sound device cannot be opened: "), 1u);
     EXPECT_EQ(streams.errors, kNoDevice);
 }
 
