@@ -146,11 +146,12 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::drawFromNextFrame() {
-    if (std::exchange(m_heldForAFrame, true)) return;
-    Director::instance().post([held = Handle<Node>(this)] {
-        held->m_heldForAFrame = false;
-        held->invalidate();
-    });
+    if (!std::exchange(m_heldForAFrame, true)) Director::instance().hold(*this);
+}
+
+void Node::endHold() {
+    m_heldForAFrame = false;
+    invalidate();
 }
 
 void Node::setColor(Color color) {

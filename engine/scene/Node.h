@@ -219,6 +219,7 @@ private:
         int tag;
     };
 
+    void endHold();
     void enter();
     void finishEnter();
     void exit();

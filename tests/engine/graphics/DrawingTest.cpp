@@ -83,6 +83,7 @@ TEST_F(Drawing, ATreeHeldForAFrameIsDrawnFromTheNext) {
     held->drawFromNextFrame();
     held->drawFromNextFrame();  // once is as many times
 
+    director.update(0);  // as after a touch, in the frame that built the tree
     Picture picture = draw();
     EXPECT_EQ(picture.at(10, 10), seen(kRed));
     EXPECT_EQ(picture.at(30, 10), seen(kClear));
