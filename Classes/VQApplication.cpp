@@ -91,10 +91,10 @@ bool VQApplication::onLaunch() {
     return true;
 }
 
-// The text face in its three weights and the display face in bold, as the layouts' styles name them.
+// The text face in its three weights and the display face in bold and black, as the layouts' styles name them.
 std::vector<engine::TextStyle> VQApplication::usualTextStyles() const {
     constexpr std::pair<const char*, int> kFaces[] = {
-        {"Lato", 400}, {"Lato", 700}, {"Lato", 900}, {"Roboto Slab", 700}};
+        {"Lato", 400}, {"Lato", 700}, {"Lato", 900}, {"Roboto Slab", 700}, {"Roboto Slab", 900}};
     std::vector<engine::TextStyle> usual;
     for (const auto& [font, weight] : kFaces) {
         usual.emplace_back().font = font;

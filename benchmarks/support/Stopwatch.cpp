@@ -30,17 +30,17 @@ double Stopwatch::ownMilliseconds() const {
 }  // namespace bench
 
 // The program's own definitions come before the driver's, for the game's library too. These are the calls in which a
-// driver works or waits; the others count as our time.
-#define TIMED(name, parameters, ...)                         \
-    void name parameters {                                   \
-        static void* const driver = dlsym(RTLD_NEXT, #name); \
-        bench::callDriver(driver, __VA_ARGS__);              \
+// driver works or waits; the others count as our time. Each finds the driver's function as the program starts, since
+// finding it later would wait for any library that another thread is loading, and charge that to the frame.
+#define TIMED(name, parameters, ...)                                  \
+    namespace {                                                       \
+    void* const name##InDriver = dlsym(RTLD_NEXT, #name);             \
+    }                                                                 \
+    void name parameters {                                            \
+        bench::callDriver(name##InDriver __VA_OPT__(, ) __VA_ARGS__); \
     }
 
-void glReleaseShaderCompiler() {
-    bench::callDriver(dlsym(RTLD_NEXT, "glReleaseShaderCompiler"));
-}
-
+TIMED(glReleaseShaderCompiler, ())
 TIMED(glClear, (GLbitfield mask), mask)
 TIMED(glCompileShader, (GLuint shader), shader)
 TIMED(glLinkProgram, (GLuint program), program)

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include <GLES2/gl2.h>
-#include <malloc.h>
 
 #include "engine/base/Log.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/TextureStore.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -88,7 +88,7 @@ void Program::releaseCompiler() {
     g_compilerInUse = false;
     glReleaseShaderCompiler();
     // What it gave back lies between blocks still in use, so the heap would not shrink by itself.
-    malloc_trim(0);
+    TextureStore::instance().giveBackFreedMemory();
 }
 
 bool Program::isUsable() const {

@@ -18,7 +18,7 @@ constexpr int kPaintingThreads = 2;
 
 // Painting what a screen needs takes megabytes for a moment, some of them on the painting threads' own heaps, which
 // would otherwise keep them.
-void giveBackFreedMemory() {
+void trimHeap() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -76,7 +76,7 @@ const TextureRegion& TextureStore::use(Texture& texture) {
 void TextureStore::paintGathered() {
     m_gathering = false;
     const std::vector<Handle<Texture>> textures = std::exchange(m_gathered, {});
-    if (textures.empty() && std::exchange(m_memoryToGiveBack, false)) m_painters->runAside(giveBackFreedMemory);
+    if (textures.empty() && m_painters && std::exchange(m_memoryToGiveBack, false)) m_painters->runAside(trimHeap);
     if (textures.size() < 2) return;  // painted when drawn, in the canvas
     if (!m_painters) m_painters = std::make_unique<TexturePainters>(kPaintingThreads, TextLayout::prepareThisThread);
     std::vector<Bitmap> bitmaps(textures.size());
@@ -86,7 +86,12 @@ void TextureStore::paintGathered() {
         bordered[i] = borderIfSmall(bitmaps[i]);
     });
     for (std::size_t i = 0; i < textures.size(); ++i) place(*textures[i], bitmaps[i], bordered[i]);
-    m_memoryToGiveBack = true;  // once a frame paints nothing, so as not to keep the threads from the next one
+    giveBackFreedMemory();
+}
+
+// Once a frame paints nothing, so as not to keep the threads from the next one.
+void TextureStore::giveBackFreedMemory() {
+    m_memoryToGiveBack = true;
 }
 
 void TextureStore::forgetAll() {

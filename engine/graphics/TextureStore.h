@@ -24,6 +24,9 @@ public:
     // through what a frame will draw finds what it needs, which is then painted all at once.
     void gather() { m_gathering = true; }
     void paintGathered();
+    // The heap holds what was freed in a burst: it is given back to the system aside, since trimming a large heap takes
+    // milliseconds.
+    void giveBackFreedMemory();
     // The context is gone, and all that it held.
     void forgetAll();
 

@@ -77,17 +77,34 @@ void Director::runScene(Handle<Scene> scene) {
 }
 
 void Director::update(float dt) {
+    ++m_updates;
+    m_updating = true;
     Program::releaseCompiler();
     m_dueWithin = std::numeric_limits<double>::infinity();
+    endHolds();
     runPosted();
     if (m_nextScene) switchScene();
     if (isRunning()) m_scheduler.step(dt);
     // Moved out first, since a destructor may remove further nodes.
     std::exchange(m_kept, {}).clear();
+    m_updating = false;
+}
+
+void Director::hold(Node& node) {
+    m_held.emplace_back(m_updates + (m_updating ? 1 : 2), &node);
+}
+
+// Those due come first, since each is due at the update after or two after the one in which it was held.
+void Director::endHolds() {
+    const auto due =
+        std::find_if(m_held.begin(), m_held.end(), [&](const auto& held) { return held.first > m_updates; });
+    const std::vector ending(m_held.begin(), due);
+    m_held.erase(m_held.begin(), due);
+    for (const auto& [update, node] : ending) node->endHold();
 }
 
 double Director::secondsUntilDue() {
-    if (needsDraw() || (isRunning() && m_scheduler.hasActions()) || m_nextScene) return 0;
+    if (needsDraw() || (isRunning() && m_scheduler.hasActions()) || m_nextScene || !m_held.empty()) return 0;
     if (!HttpClient::instance().waitUntilIdle(0)) return 0;
     {
         const std::lock_guard lock(m_postedMutex);

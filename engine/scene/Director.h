@@ -108,6 +108,8 @@ private:
     void drawWholeNextFrame();
     void runPosted();
     void switchScene();
+    void hold(Node& node);
+    void endHolds();
 
     Scheduler m_scheduler;
     InputDispatcher m_input;
@@ -115,6 +117,11 @@ private:
     std::optional<Handle<Scene>> m_nextScene;
     std::vector<Handle<Object>> m_kept;
     Renderer::Changes m_changes;
+    // Each with the update from which it is drawn: the next one, or after a touch the one after that, since the touch
+    // comes before the update of its own frame.
+    std::vector<std::pair<unsigned long long, Handle<Node>>> m_held;
+    unsigned long long m_updates = 0;
+    bool m_updating = false;
 
     Size m_frameSize;
     Size m_visibleSize;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/actions/Action.h"
 #include "engine/layout/Property.h"
@@ -144,6 +145,15 @@ void Node::setVisible(bool visible) {
     m_visible = visible;
 }
 
+void Node::drawFromNextFrame() {
+    if (!std::exchange(m_heldForAFrame, true)) Director::instance().hold(*this);
+}
+
+void Node::endHold() {
+    m_heldForAFrame = false;
+    invalidate();
+}
+
 void Node::setColor(Color color) {
     color.a = m_tint.a;
     if (std::exchange(m_tint, color) != color) invalidate();
@@ -155,7 +165,7 @@ void Node::setOpacity(int opacity) {
 }
 
 void Node::render(Renderer& renderer, const DrawState& parent) {
-    if (!m_visible || m_tint.a == 0) {
+    if (!m_visible || m_heldForAFrame || m_tint.a == 0) {
         m_drawn = {};
         return;
     }

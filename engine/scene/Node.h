@@ -125,6 +125,9 @@ public:
 
     bool isVisible() const { return m_visible; }
     virtual void setVisible(bool visible);
+    // Drawn only from the next frame on, so that a large tree built in one frame is painted in the next, and neither
+    // frame does both. A tree that appears a frame later is not seen; a frame that takes too long is.
+    void drawFromNextFrame();
     // In the scene, and visible together with everything above it.
     bool isShown() const;
     Color color() const { return {m_tint.r, m_tint.g, m_tint.b}; }
@@ -216,6 +219,7 @@ private:
         int tag;
     };
 
+    void endHold();
     void enter();
     void finishEnter();
     void exit();
@@ -261,6 +265,7 @@ private:
     bool m_placedByCorner = false;
     bool m_followingParent = false;
     bool m_visible = true;
+    bool m_heldForAFrame = false;
     bool m_servesAsMask = false;
     bool m_changed = false;  // since the last frame
     bool m_inScene = false;

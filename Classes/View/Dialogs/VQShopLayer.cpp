@@ -102,6 +102,7 @@ void VQShopLayer::SelectShop(VQ_SHOP_STATE tab) {
         store->tabButton->setEnabled(store != shown);
         store->page->setVisible(store == shown);
     }
+    shown->page->drawFromNextFrame();  // the first showing of a page paints all that it holds
 }
 
 void VQShopLayer::Buy(Store& store, const engine::Button& sender) {

@@ -210,6 +210,8 @@ void VQCCBDialog::DispatchOnLoginSuccess() {
 void VQCCBDialog::PushDialog(const Ref& dialog, bool withDim) {
     if (dialog->IsInActiveStack()) return;
     if (!dialog->parent()) GetSceneRoot()->addChild(dialog);
+    // Built in this frame, and painted in the next.
+    dialog->drawFromNextFrame();
 
     const Ref covered = GetTopDialog();
     if (covered) {

@@ -134,8 +134,9 @@ float VQGameLayer::ShowAllClear() {
     return kBannerSeconds;
 }
 
-// The bonus game or the result opens over the start screen, whose counters then take the winnings. It is built in
-// the next frame, so that no frame builds and paints two screens; the start screen takes no taps in between.
+// The bonus game or the result opens over the start screen, whose counters then take the winnings. The start screen
+// is built in this frame and painted in the next, and the screen over it is built in the one after, so that no frame
+// does two of these; the start screen takes no taps in between.
 void VQGameLayer::EndGameCallBack() {
     const Handle<VQGameLayer> alive = this;
     m_logic->SetLayer(nullptr);
@@ -147,8 +148,10 @@ void VQGameLayer::EndGameCallBack() {
     const Ref startScreen = GetTopDialog();
     startScreen->SetCanOperate(false);
     KelEngineAdapter::AsyncCall([alive, startScreen] {
-        startScreen->SetCanOperate(true);
-        alive->VQGameLayerBase::EndGameCallBack();
+        KelEngineAdapter::AsyncCall([alive, startScreen] {
+            startScreen->SetCanOperate(true);
+            alive->VQGameLayerBase::EndGameCallBack();
+        });
     });
 }
 

@@ -76,6 +76,24 @@ TEST_F(Drawing, FollowsZOrderAndBlends) {
     EXPECT_EQ(picture.at(70, 10), (Pixel{255, 255, 0}));
 }
 
+TEST_F(Drawing, ATreeHeldForAFrameIsDrawnFromTheNext) {
+    place<ColorLayer>(*scene, {{0, 0}, {20, 20}}, kRed);
+    const auto held = place<ColorLayer>(*scene, {{0, 0}, {20, 20}}, kGreen);
+    place<ColorLayer>(*held, {{20, 0}, {20, 20}}, kGreen);
+    held->drawFromNextFrame();
+    held->drawFromNextFrame();  // once is as many times
+
+    director.update(0);  // as after a touch, in the frame that built the tree
+    Picture picture = draw();
+    EXPECT_EQ(picture.at(10, 10), seen(kRed));
+    EXPECT_EQ(picture.at(30, 10), seen(kClear));
+    director.update(0);
+    EXPECT_TRUE(director.needsDraw());
+    picture = draw();
+    EXPECT_EQ(picture.at(10, 10), seen(kGreen));
+    EXPECT_EQ(picture.at(30, 10), seen(kGreen));
+}
+
 TEST_F(Drawing, SpriteStandsUprightAndFlips) {
     const auto node = sprite(*scene, {{}, {30, 30}}, topLeftRed);
     EXPECT_EQ(draw().at(5, 25), seen(kRed));

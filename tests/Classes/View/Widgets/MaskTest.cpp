@@ -24,6 +24,7 @@ protected:
     void show(const std::string& nodes) {
         VQCCBDialog::Push(
             files.write("nodes", R"(<VQCCBDialog><color-layer color="#000000"/>)" + nodes + "</VQCCBDialog>"));
+        game.step(2);  // a pushed dialog is drawn from the frame after the one that builds it
     }
 
     Game game;
