@@ -28,7 +28,7 @@ TEST(DiskThread, ThreadedJobsRunInTurnAndOnlyTheLatestOfThoseWaitingUnderOneName
     EXPECT_THAT(ran, testing::ElementsAre("first", "new text", "other"));
 }
 
-TEST(DiskThread, ANewPlayersStartMakesTheGlThreadWaitForNoSync) {
+TEST(DiskThread, ThreadedStartOfANewPlayerMakesTheGlThreadWaitForNoSync) {
     const int here = SyncTally::OnThisThread();
     const int inAll = SyncTally::InAll();
     test::Game game;
