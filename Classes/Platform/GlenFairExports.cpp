@@ -4,6 +4,7 @@
 #include "Classes/Platform/VQCrashHandler.h"
 #include "Classes/Platform/VQPendingPurchases.h"
 #include "Classes/Platform/VQVersionConfig.h"
+#include "engine/jni/Jni.h"
 #include "libKelSDK/core/KelLog.h"
 #include "libKelSDK/platform/android/KelJNIHelper.h"
 
@@ -72,3 +73,14 @@ JNIEXPORT void Java_com_quorvo_brushplay_GlenFair_InitializeDeepLink(JNIEnv*, jc
 JNIEXPORT void Java_com_quorvo_brushplay_GlenFair_AddPushNotificationInstances(JNIEnv*, jclass) {}
 
 }  // extern "C"
+
+namespace {
+
+// Handed to Java as the library loads, since the start calls it while other threads load libraries.
+const engine::jni::Natives kGlenFairNatives("com/quorvo/brushplay/GlenFair",
+                                            {
+                                                {"setUpBreakpad", "(Ljava/lang/String;)V",
+                                                 Java_com_quorvo_brushplay_GlenFair_setUpBreakpad},
+                                            });
+
+}  // namespace

@@ -113,9 +113,15 @@ bool VQGameRuntime::Init() {
     if (!VQDBHandler::GetInstance()->Init()) return false;
 
     const VQDBBatch batch;
-    // The configuration comes after the tables, since it holds the server's replacements for them.
-    return m_setting->Init(Store(VQ_DBDATA_SETTING)) && LoadTables() &&
-           m_dynConfig->Init(Store(VQ_DBDATA_DYN_CONFIG)) && PostInit();
+    if (!m_setting->Init(Store(VQ_DBDATA_SETTING))) return false;
+    // The login needs only the profile, and its round trip decides whether the first frame is the loading screen or
+    // the first screen: so it is sent before the tables are read. The configuration comes after the tables, since it
+    // holds the server's replacements for them.
+    VQGameNetwork::GetInstance()->RegisterBIMarketNetWork();
+    VQViewManager::GetInstance()->setStartLoadAdTime();
+    m_serverAddress = VQGameNetwork::GetServerAddress();
+    InitUserDataByUserId("");
+    return LoadTables() && m_dynConfig->Init(Store(VQ_DBDATA_DYN_CONFIG)) && PostInit();
 }
 
 bool VQGameRuntime::LoadTables() {
@@ -136,10 +142,6 @@ bool VQGameRuntime::LoadTables() {
 
 bool VQGameRuntime::PostInit() {
     InitAdNetworks();
-    VQGameNetwork::GetInstance()->RegisterBIMarketNetWork();
-    VQViewManager::GetInstance()->setStartLoadAdTime();
-    m_serverAddress = VQGameNetwork::GetServerAddress();
-    InitUserDataByUserId("");
     InitLogic();
     return true;
 }

@@ -38,6 +38,13 @@ void RunWaiting(Queue& queue, const std::string& name) {
     job();
 }
 
+// Made as the library loads. Made later, while the start's other threads load libraries, the thread would wait for
+// them, and so would the GL thread that makes it.
+const bool g_started = [] {
+    TheQueue().worker.add([] {});
+    return true;
+}();
+
 }  // namespace
 
 void DiskThread::Post(const std::string& name, std::function<void()> job) {

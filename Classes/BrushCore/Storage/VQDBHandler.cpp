@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "Classes/BrushCore/Player/VQSetting.h"
 #include "Classes/BrushCore/Player/VQUserData.h"
@@ -41,6 +42,17 @@ int RunInTransaction(sqlite3* db, const std::function<int()>& work) {
     if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return code;
+}
+
+int CreateTables(sqlite3* db) {
+    for (const auto& [name, columns] : kTables) {
+        KelLog("Check to create table: %s\n", name);
+        const std::string sql = FormatStr("CREATE TABLE IF NOT EXISTS %s(%s)", name, columns);
+        const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        KelLog("Result: %d\n", code);
+        if (code != SQLITE_OK) return code;
+    }
+    return SQLITE_OK;
 }
 
 std::string DatabasePath() {
@@ -117,6 +129,7 @@ bool VQDBHandler::Init(const std::string& passphrase) {
         KelLog("remove and reopen %s, %d: %s\n", path.c_str(), code, sqlite3_errstr(code));
     }
     if (code != SQLITE_OK) Close();
+    if (std::exchange(m_tablesToCommit, false)) HandTablesOver();
     return code == SQLITE_OK;
 }
 
@@ -124,6 +137,7 @@ bool VQDBHandler::Init(const std::string& passphrase) {
 void VQDBHandler::Close() {
     if (m_statements) HandOver(std::move(m_batchRows));
     Flush();
+    m_tablesToCommit = false;  // a transaction left open is rolled back as the connection closes
     m_batchRows.clear();
     m_pendingRows.clear();
     m_statements.reset();
@@ -133,6 +147,7 @@ void VQDBHandler::Close() {
 
 int VQDBHandler::Open(const std::string& path, const std::string& passphrase) {
     Close();
+    const bool isNew = !engine::Files::exists(path);
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, CipherVfs());
     m_connection.reset(db);
@@ -146,7 +161,7 @@ int VQDBHandler::Open(const std::string& path, const std::string& passphrase) {
     // A commit is on the disk once the journal's removal is, and that waits on the disk's thread only.
     code = sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return failed("configure");
-    code = CreateTableIfNeeded();
+    code = isNew ? BeginTables() : CreateTableIfNeeded();
     if (code != SQLITE_OK) return failed("create table");
     code = PrepareStatements();
     if (code != SQLITE_OK) return failed("open");
@@ -186,16 +201,31 @@ bool VQDBHandler::BringBack(const std::string& path, const std::string& passphra
 
 // In one transaction, so that a new database costs one commit rather than one for each table.
 int VQDBHandler::CreateTableIfNeeded() const {
+    DiskThread::Drain();  // a new database's tables may still be on their way
     sqlite3* db = m_connection.get();
-    return RunInTransaction(db, [db] {
-        for (const auto& [name, columns] : kTables) {
-            KelLog("Check to create table: %s\n", name);
-            const std::string sql = FormatStr("CREATE TABLE IF NOT EXISTS %s(%s)", name, columns);
-            const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-            KelLog("Result: %d\n", code);
-            if (code != SQLITE_OK) return code;
-        }
-        return SQLITE_OK;
+    return RunInTransaction(db, [db] { return CreateTables(db); });
+}
+
+// A new file holds nothing to lose, so its tables need not be on the disk before the game goes on. They are made in
+// a transaction that the disk's thread commits, and so waits for the disk; the rows that follow are written after.
+// The transaction's first write opens its journal, so a disk that cannot be written still fails the start.
+int VQDBHandler::BeginTables() {
+    sqlite3* db = m_connection.get();
+    int code = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = CreateTables(db);
+    if (code != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_tablesToCommit = code == SQLITE_OK;
+    return code;
+}
+
+// A failed commit leaves the file without tables, which the next write then makes first.
+void VQDBHandler::HandTablesOver() {
+    DiskThread::Post("tables " + std::to_string(reinterpret_cast<uintptr_t>(this)), [this] {
+        const int code = sqlite3_exec(m_connection.get(), "COMMIT", nullptr, nullptr, nullptr);
+        m_tablesMissing = code != SQLITE_OK;
+        if (!m_tablesMissing) return;
+        KelLog("Failed to create the tables: %s", sqlite3_errstr(code));
+        sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     });
 }
 
@@ -279,8 +309,11 @@ void VQDBHandler::WritePendingRows() {
     }
     if (rows.empty() || !m_statements) return;
     const auto write = [this](const auto& row) { return WriteRow(row.first, row.second); };
-    const int code = RunInTransaction(
-        m_connection.get(), [&] { return std::all_of(rows.begin(), rows.end(), write) ? SQLITE_OK : SQLITE_ERROR; });
+    const int code = RunInTransaction(m_connection.get(), [&] {
+        if (m_tablesMissing && CreateTables(m_connection.get()) != SQLITE_OK) return SQLITE_ERROR;
+        return std::all_of(rows.begin(), rows.end(), write) ? SQLITE_OK : SQLITE_ERROR;
+    });
+    if (code == SQLITE_OK) m_tablesMissing = false;
     if (code == SQLITE_OK) return;
     KelLog("Failed to update user data: %s", sqlite3_errstr(code));  // after the rollback, errmsg would say none
     const std::lock_guard lock(m_pendingMutex);

@@ -22,7 +22,8 @@ public:
     ~VQDBHandler();
 
     // Opens the database under the device's key and caches every row. A file that does not open under the key is
-    // renamed to "data.db.unreadable-N"; one that was set aside earlier and does open takes its place, or a new one.
+    // renamed to "data.db.unreadable-N"; one that was set aside earlier and does open takes its place, or a new one,
+    // whose tables the disk's thread commits.
     bool Init();
     bool Init(const std::string& passphrase);
     void Close();
@@ -66,6 +67,9 @@ private:
     int PrepareStatements();
     int ReadRow(VQ_DBDATA_TYPE key);
     int Replace(const std::string& path, const std::string& passphrase);
+    // Makes the tables of a new file in a transaction that HandTablesOver() has the disk's thread commit.
+    int BeginTables();
+    void HandTablesOver();
 
     // Moves a database that was set aside and opens under the key, if any, to `path`. False when that failed.
     bool BringBack(const std::string& path, const std::string& passphrase);
@@ -81,6 +85,8 @@ private:
     std::array<std::string, VQ_DBDATA_COUNT> m_rows;
     std::map<VQ_DBDATA_TYPE, std::string> m_batchRows;  // of the open batch
     int m_openBatches = 0;
+    bool m_tablesToCommit = false;  // by BeginTables(), and not yet handed over
+    bool m_tablesMissing = false;   // the disk's thread's: their commit failed
     std::mutex m_pendingMutex;
     std::map<VQ_DBDATA_TYPE, std::string> m_pendingRows;  // handed over, for the disk's thread
 };

@@ -140,6 +140,7 @@ TEST_F(DatabaseCrash, ABatchIsKeptWholeOrNotAtAll) {
 TEST_F(DatabaseCrash, ABatchThatFailsGoesWithTheNextWrite) {
     VQDBHandler& database = *VQDBHandler::GetInstance();
     ASSERT_TRUE(database.Init(kKey));
+    ASSERT_TRUE(database.Flush());  // the new file's tables are committed first
     ArmFault(Fault::Error, 1);
     {
         const VQDBBatch batch;
@@ -176,6 +177,19 @@ TEST_F(DatabaseCrash, AnErrorAtEachSuccessiveWrite) {
         }
         EXPECT_GT(nth, 20);
     }
+}
+
+// The first write opens the journal of the transaction that makes the tables; the second is its commit's.
+TEST_F(DatabaseCrash, ANewFileWhoseTablesFailToCommitMakesThemWithItsFirstRows) {
+    ArmFault(Fault::Error, 2);
+    VQDBHandler database;
+    ASSERT_TRUE(database.Init(kKey));
+    database.Flush();
+    ASSERT_TRUE(DisarmFault());
+    ASSERT_TRUE(database.UpdateData(kRow, Value(2)) && database.Flush());
+    database.Close();
+    EXPECT_TRUE(Read(kKey) == Value(2));
+    ExpectNoPlainText();
 }
 
 TEST_F(DatabaseCrash, AFirstStartThatCannotWriteFailsAndSetsNothingAside) {

@@ -28,6 +28,19 @@ TEST(DiskThread, ThreadedJobsRunInTurnAndOnlyTheLatestOfThoseWaitingUnderOneName
     EXPECT_THAT(ran, testing::ElementsAre("first", "new text", "other"));
 }
 
+TEST(DiskThread, ThreadedStartOfANewPlayerMakesTheGlThreadWaitForNoSync) {
+    const int here = SyncTally::OnThisThread();
+    const int inAll = SyncTally::InAll();
+    test::Game game;
+    EXPECT_EQ(SyncTally::OnThisThread(), here);
+
+    DiskThread::Drain();
+    EXPECT_GT(SyncTally::InAll(), inAll);
+    VQDBHandler& database = *VQDBHandler::GetInstance();
+    ASSERT_TRUE(database.QueryData(VQ_DBDATA_USER_DATA));
+    EXPECT_EQ(ParseJson(*database.GetData(VQ_DBDATA_USER_DATA))["currentChips"], game.profile().GetChips());
+}
+
 TEST(DiskThread, ThreadedPlayOfARoundWithItsPayoutAndALevelUpMakesTheGlThreadWaitForNoSync) {
     test::Game game;
     DiskThread::Drain();

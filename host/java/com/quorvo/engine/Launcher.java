@@ -12,10 +12,12 @@ public final class Launcher {
     /** The library must be loaded from a class of ours, or Java would not find its exports. Paths are absolute. */
     public static void start(String library, String assetFolder, String dataFolder) throws IOException {
         DeviceInfo.open(new File(dataFolder));
-        System.load(library);
-        // First, as a phone's activity does, so that a crash anywhere later leaves a minidump.
+        // Made before the library loads, whose threads then load libraries of their own: until they are done, Java
+        // waits to find the native code of a method that it calls for the first time.
         File crashes = new File(dataFolder, "crashes");
         crashes.mkdirs();
+        System.load(library);
+        // First, as a phone's activity does, so that a crash anywhere later leaves a minidump.
         GlenFair.setUpBreakpad(crashes.getPath());
         nativeSetFolders(assetFolder.getBytes(StandardCharsets.UTF_8), dataFolder.getBytes(StandardCharsets.UTF_8));
         GlenFair.onCreate();
