@@ -84,6 +84,7 @@ void VQViewManager::Update(float) {
 // ---- The first screen
 
 void VQViewManager::ShowLoading() {
+    const VQCCBDialog::ShownAtOnce atOnce;
     VQCCBDialog::Push("Loading.ccbi", "Loading_w.ccbi");
 }
 
@@ -110,6 +111,7 @@ void VQViewManager::TryStartGame() {
     if (m_started) return;
     // The first screen, its popups and the opening ad each save the profile: one commit for all of them.
     const VQDBBatch batch;
+    const VQCCBDialog::ShownAtOnce atOnce;
     VQGameRuntime& runtime = *VQGameRuntime::GetInstance();
     runtime.BeforEnterGame();
     CopyValuesFromProfile();

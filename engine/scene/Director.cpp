@@ -101,6 +101,7 @@ void Director::endHolds() {
     const std::vector ending(m_held.begin(), due);
     m_held.erase(m_held.begin(), due);
     for (const auto& [update, node] : ending) node->endHold();
+    if (!ending.empty() && m_keepingPicture) requestDraw();
 }
 
 double Director::secondsUntilDue() {

@@ -52,12 +52,16 @@ public:
 
     // Runs the posted work and then, unless paused or stopped, the scheduler.
     void update(float dt);
-    bool needsDraw() const { return m_needsDraw && m_animating; }
+    bool needsDraw() const { return m_needsDraw && m_animating && !m_keepingPicture; }
     // A frame that draws everything.
     void requestDraw() {
         m_needsDraw = true;
         m_wholeFrame = true;
+        m_keepingPicture = false;
     }
+    // Draws nothing until the trees held now are drawn, so that the picture stays as it is: a screen that takes the
+    // place of another is built in one frame and painted in the next, and the frame between would show neither.
+    void keepPictureWhileHeld() { m_keepingPicture = !m_held.empty(); }
     void draw();
 
     // How long the game may go without another update: until the next whole second of the wall clock, at which what
@@ -122,6 +126,7 @@ private:
     std::vector<std::pair<unsigned long long, Handle<Node>>> m_held;
     unsigned long long m_updates = 0;
     bool m_updating = false;
+    bool m_keepingPicture = false;
 
     Size m_frameSize;
     Size m_visibleSize;

@@ -44,6 +44,15 @@ public:
     static Ref LoadFromFile(const std::string& path, engine::Node* parent, bool playDefault);
     static Ref FindCachedDialog(const std::string& path);
     static void PushDialog(const Ref& dialog, bool withDim);
+    // A pushed dialog is drawn from the frame after the one that builds it, so that no frame both builds and paints
+    // a screen. While one of these lives, those pushed are drawn at once: so is the first screen, since the time
+    // until it takes taps counts more than a frame of the loading screen.
+    struct ShownAtOnce {
+        ShownAtOnce();
+        ~ShownAtOnce();
+        ShownAtOnce(const ShownAtOnce&) = delete;
+        ShownAtOnce& operator=(const ShownAtOnce&) = delete;
+    };
     static Ref PushDialog(const std::string& path, engine::Node* parent);
     // A turn of the device replaces this dialog by one read from the other file.
     static Ref PushDialog(const std::string& portraitFile, const std::string& landscapeFile, engine::Node* parent);

@@ -16,6 +16,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/layout/TimelinePlayer.h"
+#include "engine/scene/Director.h"
 #include "libKelSDK/core/KelImmortal.h"
 #include "libKelSDK/core/KelLog.h"
 #include "libKelSDK/core/KelSDKUtil.h"
@@ -39,6 +40,7 @@ struct Stage {
     Handle<Node> root;
     Handle<Node> dim;
     Handle<VQWaitingLayer> waiting;
+    int shownAtOnce = 0;  // scopes that push dialogs to be drawn in the frame that builds them
 };
 
 Stage& TheStage() {
@@ -210,10 +212,14 @@ void VQCCBDialog::DispatchOnLoginSuccess() {
 void VQCCBDialog::PushDialog(const Ref& dialog, bool withDim) {
     if (dialog->IsInActiveStack()) return;
     if (!dialog->parent()) GetSceneRoot()->addChild(dialog);
-    // Built in this frame, and painted in the next.
-    dialog->drawFromNextFrame();
 
+    // Built in this frame and painted in the next, while what it covers stays in sight. One that covers nothing takes
+    // the place of what was there, which then stays in sight as it was.
     const Ref covered = GetTopDialog();
+    if (TheStage().shownAtOnce == 0) {
+        dialog->drawFromNextFrame();
+        if (!covered) engine::Director::instance().keepPictureWhileHeld();
+    }
     if (covered) {
         covered->OnEnableInput(false);
         covered->OnLostTop();
@@ -228,6 +234,14 @@ void VQCCBDialog::PushDialog(const Ref& dialog, bool withDim) {
     dialog->OnPushStack();
     dialog->TranslateDialog(Language());
     PlayInterfaceSound(dialog->GetOpenSound());
+}
+
+VQCCBDialog::ShownAtOnce::ShownAtOnce() {
+    ++TheStage().shownAtOnce;
+}
+
+VQCCBDialog::ShownAtOnce::~ShownAtOnce() {
+    --TheStage().shownAtOnce;
 }
 
 Ref VQCCBDialog::PushDialog(const std::string& path, Node* parent) {

@@ -94,6 +94,23 @@ TEST_F(Drawing, ATreeHeldForAFrameIsDrawnFromTheNext) {
     EXPECT_EQ(picture.at(30, 10), seen(kGreen));
 }
 
+TEST_F(Drawing, ThePictureKeptWhileATreeIsHeldGivesWayToAWholeFrame) {
+    place<ColorLayer>(*scene, {{0, 0}, {20, 20}}, kRed);
+    draw();
+    place<ColorLayer>(*scene, {{20, 0}, {20, 20}}, kRed);
+    const auto held = place<ColorLayer>(*scene, {{0, 0}, {20, 20}}, kGreen);
+    held->drawFromNextFrame();
+    director.keepPictureWhileHeld();
+
+    director.update(0);
+    EXPECT_FALSE(director.needsDraw());
+    director.update(0);
+    ASSERT_TRUE(director.needsDraw());
+    const Picture picture = draw();
+    EXPECT_EQ(picture.at(10, 10), seen(kGreen));
+    EXPECT_EQ(picture.at(30, 10), seen(kRed));
+}
+
 TEST_F(Drawing, SpriteStandsUprightAndFlips) {
     const auto node = sprite(*scene, {{}, {30, 30}}, topLeftRed);
     EXPECT_EQ(draw().at(5, 25), seen(kRed));
