@@ -10,6 +10,8 @@ namespace {
 
 // The sixty pairs of a minute's seconds, at a few leads: the width of what comes before them changes with the time.
 constexpr std::size_t kMostTails = 240;
+// How far a piece's area may reach into the next one's while their ink has no pixel in common.
+constexpr float kSharedPixelsApart = 2.001f;
 
 // Where the character before `end` in a UTF-8 text begins.
 std::size_t characterBefore(const std::string& text, std::size_t end) {
@@ -26,10 +28,12 @@ float widthOf(const std::string& text, const TextStyle& style) {
 }  // namespace
 
 // The last two characters, and the rest up to them. `lead` is where the two begin in the whole line and `middle`
-// where the pieces meet, in the character that both hold; with fewer than three characters the tail is all.
+// the middle of the character that both hold; with fewer than three characters the tail is all.
 struct ClockLabel::Cut {
     std::string rest, tail;
     float lead = 0, middle = 0;
+    std::string last;  // and where it begins
+    float lastLead = 0;
 };
 
 ClockLabel::Cut ClockLabel::cutOf(const std::string& text) const {
@@ -41,6 +45,8 @@ ClockLabel::Cut ClockLabel::cutOf(const std::string& text) const {
     const float shared = widthOf(text.substr(tail, last - tail), style());
     cut.lead = widthOf(cut.rest, style()) - shared;
     cut.middle = cut.lead + shared / 2;
+    cut.last = text.substr(last);
+    cut.lastLead = cut.lead + widthOf(cut.tail, style()) - widthOf(cut.last, style());
     return cut;
 }
 
@@ -56,25 +62,38 @@ void ClockLabel::drawText(Renderer& renderer, const DrawState& state, float /*wr
     m_shown = true;
     keepPiecesAt(chosen.scale);
     const Cut cut = cutOf(text());
-    TextRaster& tail = tailOf(cut);
-    TextRaster* rest = cut.rest.empty() ? nullptr : &restOf(cut);
-    // Both lie on the whole line's pixels, whose lower left corner is that of the two pieces together: moved onto
-    // whole pixels as a Label moves its picture, both then lie on the surface's.
-    const Rect area = rest ? rest->area().united(tail.area()) : tail.area();
-    const DrawState placed{chosen.sharp ? renderer.snapped(state.transform, area.origin) : state.transform,
-                           state.color};
-    if (!rest) return drawPiece(renderer, placed, tail, area.left(), area.right());
-    const float meet = area.left() + std::round((cut.middle - area.left()) * m_scale) / m_scale;
-    drawPiece(renderer, placed, *rest, area.left(), meet);
-    drawPiece(renderer, placed, tail, meet, area.right());
+    if (cut.rest.empty()) {
+        TextRaster& all = pieceOf(cut.tail, 0);
+        return drawPiece(renderer, placedBy(renderer, state, all.area(), chosen), all, all.area());
+    }
+    TextRaster& rest = restOf(cut);
+    // The last character alone serves where no pixel has ink of both it and the rest, which lie a pixel inside their
+    // areas: then the pieces meet at the edge of the last pixel of the rest's ink. Otherwise the two last do.
+    TextRaster& last = pieceOf(cut.last, cut.lastLead);
+    const bool apart = (rest.area().right() - last.area().left()) * m_scale <= kSharedPixelsApart;
+    TextRaster& tail = apart ? last : pieceOf(cut.tail, cut.lead);
+    const Rect area = rest.area().united(tail.area());
+    const float left = area.left();
+    const float meet =
+        apart ? rest.area().right() - 1 / m_scale : left + std::round((cut.middle - left) * m_scale) / m_scale;
+    const DrawState placed = placedBy(renderer, state, area, chosen);
+    drawPiece(renderer, placed, rest, {{left, area.bottom()}, {meet - left, area.size.height}});
+    drawPiece(renderer, placed, tail, Rect::between({meet, area.bottom()}, {area.right(), area.top()}));
 }
 
-// The part of `piece` between two lengths along the line, which lie on its pixels' edges.
-void ClockLabel::drawPiece(Renderer& renderer, const DrawState& placed, TextRaster& piece, float from, float to) {
+// Both pieces lie on the whole line's pixels, whose lower left corner is that of the pieces together. Moved onto whole
+// pixels by it, as a Label moves its picture, they lie on the surface's too.
+DrawState ClockLabel::placedBy(Renderer& renderer, const DrawState& state, const Rect& line,
+                               const RasterScale::Choice& chosen) {
+    return {chosen.sharp ? renderer.snapped(state.transform, line.origin) : state.transform, state.color};
+}
+
+// The part of `piece` in the columns of `part`, whose edges lie on its pixels' edges.
+void ClockLabel::drawPiece(Renderer& renderer, const DrawState& placed, TextRaster& piece, const Rect& part) {
     const Rect area = piece.area();
+    const float from = std::clamp(part.left(), area.left(), area.right());
+    const float to = std::clamp(part.right(), from, area.right());
     if (from <= area.left() && to >= area.right()) return renderer.draw({placed, area, piece.region()});
-    from = std::clamp(from, area.left(), area.right());
-    to = std::clamp(to, from, area.right());
     if (to <= from) return;
     // Texture coordinates on a texel's very edge: any error would mix a neighbour into the texels that are sampled.
     const TextureRegion& whole = piece.region();
@@ -82,10 +101,10 @@ void ClockLabel::drawPiece(Renderer& renderer, const DrawState& placed, TextRast
     const auto edge = [&](float x) {
         return whole.bottomLeft.x + span * std::round((x - area.left()) * m_scale) / columns;
     };
-    TextureRegion part = whole;
-    part.bottomLeft.x = edge(from);
-    part.topRight.x = edge(to);
-    renderer.draw({placed, Rect{{from, area.bottom()}, {to - from, area.size.height}}, part});
+    TextureRegion cut = whole;
+    cut.bottomLeft.x = edge(from);
+    cut.topRight.x = edge(to);
+    renderer.draw({placed, Rect{{from, area.bottom()}, {to - from, area.size.height}}, cut});
 }
 
 void ClockLabel::keepPiecesAt(float scale) {
@@ -96,11 +115,11 @@ void ClockLabel::keepPiecesAt(float scale) {
     m_piecesStyle = style();
 }
 
-TextRaster& ClockLabel::tailOf(const Cut& cut) {
-    std::string key = cut.tail;
-    key.append(reinterpret_cast<const char*>(&cut.lead), sizeof cut.lead);
+TextRaster& ClockLabel::pieceOf(const std::string& text, float lead) {
+    std::string key = text;
+    key.append(reinterpret_cast<const char*>(&lead), sizeof lead);
     Handle<TextRaster>& raster = m_tails[key];
-    if (!raster) raster = TextRaster::of(cut.tail, style(), 0, m_scale, cut.lead);
+    if (!raster) raster = TextRaster::of(text, style(), 0, m_scale, lead);
     return *raster;
 }
 

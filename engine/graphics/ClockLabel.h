@@ -10,10 +10,11 @@
 
 namespace engine {
 
-// One line, drawn as two pieces side by side: the last two characters, of which the last changes each second, and the
-// rest, which changes every ten. Each piece is painted once and kept, so that most ticks neither lay out nor paint
-// text. The pieces meet in the middle of the character that both hold, and each is painted on the pixels of the whole
-// line, so that its letters lie exactly where a Label of the text has them. A letter's edge may still differ from that
+// One line, drawn as two pieces side by side: the last character, which changes each second, and the rest, which
+// changes every ten. Where those two have ink in a pixel in common, the last two characters and the rest, which meet
+// in the middle of the character that both hold. Each piece is painted once and kept, so that most ticks neither lay
+// out nor paint text, and on the pixels of the whole line, so that its letters lie exactly where a Label of the text
+// has them. A letter's edge may still differ from that
 // Label's by a few levels: the rasteriser samples a row of pixels more finely where any letter in it has a corner.
 class ClockLabel : public TextNode {
 public:
@@ -32,8 +33,11 @@ private:
 
     Cut cutOf(const std::string& text) const;
     void keepPiecesAt(float scale);
-    void drawPiece(Renderer& renderer, const DrawState& placed, TextRaster& piece, float from, float to);
-    TextRaster& tailOf(const Cut& cut);
+    static DrawState placedBy(Renderer& renderer, const DrawState& state, const Rect& line,
+                              const RasterScale::Choice& chosen);
+    void drawPiece(Renderer& renderer, const DrawState& placed, TextRaster& piece, const Rect& part);
+    // Kept by its text and lead.
+    TextRaster& pieceOf(const std::string& text, float lead);
     TextRaster& restOf(const Cut& cut);
 
     std::unordered_map<std::string, Handle<TextRaster>> m_tails;  // by text and lead, at m_scale, in m_piecesStyle
