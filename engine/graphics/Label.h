@@ -1,6 +1,7 @@
 // TrueType text in any script, rasterised at the scale at which it is seen.
 #pragma once
 
+#include "engine/graphics/RasterScale.h"
 #include "engine/graphics/TextNode.h"
 #include "engine/graphics/TextRaster.h"
 
@@ -18,12 +19,9 @@ protected:
     void onTextChanged() override { m_raster = nullptr; }
 
 private:
-    float chooseRasterScale(float seenScale);
-
     Handle<TextRaster> m_raster;
     float m_rasterScale = 0;
-    float m_lastScale = 0;
-    int m_steadyFrames = 0;
+    RasterScale m_scale;
 };
 
 }  // namespace engine

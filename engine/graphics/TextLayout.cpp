@@ -288,8 +288,14 @@ TextLayout TextLayout::restyled(const TextStyle& style) const {
     return layout;
 }
 
-Rect TextLayout::paintedArea(float scale) const {
-    const Rect covered = m_ink.united({m_ink.origin + m_style.shadowOffset, m_ink.size});
+int TextLayout::leadUnits(float lead) const {
+    return int(std::lround(lead * kLayoutSize * PANGO_SCALE / m_style.fontSize));
+}
+
+Rect TextLayout::paintedArea(float scale, float lead) const {
+    const Rect ink{m_ink.origin + Vec2{leadUnits(lead) * m_style.fontSize / (kLayoutSize * PANGO_SCALE), 0},
+                   m_ink.size};
+    const Rect covered = ink.united({ink.origin + m_style.shadowOffset, ink.size});
     const float margin = m_style.outlineWidth + 1 / scale;
     const auto below = [&](float length) { return std::floor((length - margin) * scale) / scale; };
     const auto above = [&](float length) { return std::ceil((length + margin) * scale) / scale; };
@@ -297,14 +303,15 @@ Rect TextLayout::paintedArea(float scale) const {
                          {above(covered.right()), m_baseline + above(covered.top() - m_baseline)});
 }
 
-void TextLayout::paint(float scale, Bitmap& bitmap) const {
+void TextLayout::paint(float scale, Bitmap& bitmap, float lead) const {
     auto* here = contextHere();
     if (m_context != here) {
         auto* language = static_cast<PangoLanguage*>(const_cast<void*>(m_language));
         if (lib().pango_context_get_language(here) != language) lib().pango_context_set_language(here, language);
-        return TextLayout(m_text, m_style, m_wrapWidth).paint(scale, bitmap);
+        return TextLayout(m_text, m_style, m_wrapWidth).paint(scale, bitmap, lead);
     }
-    const Rect area = paintedArea(scale);
+    const Rect area = paintedArea(scale, lead);
+    const int leading = leadUnits(lead);
     bitmap.reset(int(std::lround(area.size.width * scale)), int(std::lround(area.size.height * scale)));
     const auto surface = own(lib().cairo_image_surface_create_for_data(
                                  reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
@@ -322,6 +329,8 @@ void TextLayout::paint(float scale, Bitmap& bitmap) const {
         lib().cairo_identity_matrix(cairo);
         lib().cairo_translate(cairo, (origin.x - area.left()) * scale, (area.top() - origin.y) * scale);
         lib().cairo_scale(cairo, scale * pointsPerUnit, scale * pointsPerUnit);
+        // Moved after scaling, so that each letter lands where the line's own scaled position puts it.
+        if (leading != 0) lib().cairo_translate(cairo, double(leading) / PANGO_SCALE, 0);
         lib().cairo_new_path(cairo);
         // As paths, because ready-made glyphs would each be moved to a whole pixel, which spoils small text's spacing.
         lib().pango_cairo_layout_path(cairo, layout);

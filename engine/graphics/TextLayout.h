@@ -42,13 +42,18 @@ public:
     TextLayout restyled(const TextStyle& style) const;
 
     Size size() const { return m_size; }
-    // Holds all that paint() touches. Its edges and the first baseline lie on whole pixels at `scale`.
-    Rect paintedArea(float scale) const;
+    // Holds all that paint() touches. Its edges and the first baseline lie on whole pixels at `scale`. A `lead`, in
+    // points, paints the text as the part of a line that begins that far before it, on that line's pixels: its letters
+    // then fall on the same fractions of a pixel as in the whole line.
+    Rect paintedArea(float scale, float lead = 0) const;
     // On any thread: another than the one that laid it out lays the text out again in the same fonts, in its own
     // context, since the library's objects are for one thread at a time.
-    void paint(float scale, Bitmap& bitmap) const;
+    void paint(float scale, Bitmap& bitmap, float lead = 0) const;
 
 private:
+    // In the library's units, exactly as it places letters, so that a lead measured from a line adds up as in it.
+    int leadUnits(float lead) const;
+
     std::shared_ptr<void> m_layout;
     void* m_context;         // the library's, of the thread that laid it out
     const void* m_language;  // that context's

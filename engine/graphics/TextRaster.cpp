@@ -63,17 +63,18 @@ Size TextRaster::measure(const std::string& text, const TextStyle& style, float 
     return entry->second;
 }
 
-Handle<TextRaster> TextRaster::of(const std::string& text, const TextStyle& style, float wrapWidth, float scale) {
+Handle<TextRaster> TextRaster::of(const std::string& text, const TextStyle& style, float wrapWidth, float scale,
+                                  float lead) {
     static std::unordered_map<std::string, Weak<TextRaster>> rasters;
     if (rasters.size() >= kMostCached) rasters.clear();
-    const auto key = [&](const auto&... fields) { return keyOf(text, wrapWidth, scale, fields...); };
+    const auto key = [&](const auto&... fields) { return keyOf(text, wrapWidth, scale, lead, fields...); };
     Weak<TextRaster>& known = rasters[std::apply(key, style.fields())];
     if (known.get()) return known.lock();
 
     const TextLayout layout = layoutToPaint(text, style, wrapWidth);
     const float capped = std::min(scale, kLongestSide / std::max(layout.size().width, layout.size().height));
-    const auto raster = make<TextRaster>([layout, capped](Bitmap& canvas) { layout.paint(capped, canvas); },
-                                         layout.paintedArea(capped));
+    const auto raster = make<TextRaster>([layout, capped, lead](Bitmap& canvas) { layout.paint(capped, canvas, lead); },
+                                         layout.paintedArea(capped, lead));
     known = raster;
     return raster;
 }

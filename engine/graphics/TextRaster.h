@@ -11,7 +11,9 @@ class TextRaster : public Texture {
 public:
     // In points, the same at every scale. A `wrapWidth` of 0 breaks lines only where the text does.
     static Size measure(const std::string& text, const TextStyle& style, float wrapWidth);
-    static Handle<TextRaster> of(const std::string& text, const TextStyle& style, float wrapWidth, float scale);
+    // With a `lead`, as a part of a line that begins that many points before it (see TextLayout::paintedArea).
+    static Handle<TextRaster> of(const std::string& text, const TextStyle& style, float wrapWidth, float scale,
+                                 float lead = 0);
 
     TextRaster(Painter paint, Rect area) : Texture(std::move(paint)), m_area(area) {}
 

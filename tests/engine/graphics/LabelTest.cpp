@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <thread>
 #include <tuple>
@@ -6,6 +8,7 @@
 
 #include "engine/graphics/BitmapLabel.h"
 #include "engine/graphics/ClockLabel.h"
+#include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/TextLayout.h"
 #include "engine/layout/Property.h"
@@ -25,6 +28,26 @@ struct Text : testing::Test, Canvas {
         label->setFontSize(fontSize);
         label->setPosition({160, 240});
         return label;
+    }
+
+    // The largest difference in any channel of any pixel.
+    static int largestDifference(const Picture& one, const Picture& other) {
+        int largest = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                const Pixel a = one.at(x, y), b = other.at(x, y);
+                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        return largest;
+    }
+
+    static int differing(const Picture& one, const Picture& other) {
+        int count = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) count += one.at(x, y) != other.at(x, y);
+        }
+        return count;
     }
 
     // The box around all that is not black.
@@ -141,11 +164,7 @@ TEST_F(Text, IsPaintedInTheLanguageOfWhenItIsPainted) {
     TextLayout::setLanguage("zh-cn");
     label->setProperty("fill", Property("#fffffe"));  // painted anew, in the same size
     const Picture chinese = draw();
-    int differing = 0;
-    for (int y = 0; y < japanese.height(); ++y) {
-        for (int x = 0; x < japanese.width(); ++x) differing += japanese.at(x, y) != chinese.at(x, y);
-    }
-    EXPECT_GT(differing, 200);
+    EXPECT_GT(differing(japanese, chinese), 200);
 }
 
 TEST_F(Text, BecomesSharpOnceItsScaleRests) {
@@ -204,47 +223,110 @@ TEST_F(Text, BitmapLabelScalesAndWrapsItsPictures) {
     EXPECT_EQ(picture.count(seen(kRed)), 3 * 100);
 }
 
-// Drawn in pieces, a clock reads as one label of its text, whichever of its pieces it kept from earlier ticks.
-TEST_F(Text, ClockLabelLooksLikeALabelOfItsText) {
-    setPixelsPerPoint(2);
-    const auto label = centered("", 30);
-    const auto clock = make<ClockLabel>();
+// Drawn in pieces, a clock shows the pixels of a label of its text: in the clocks' styles, at whole and fractional
+// scales and positions. A text of one or two characters is one piece, and exactly the label's picture. In longer ones
+// each piece is painted on the line's own pixels, at the fractions of a pixel where the line has its letters, but the
+// rasteriser samples a row of pixels more finely when any letter in it has a corner there, so a letter's edge may
+// come out a few levels lighter or darker without the letters of the other piece beside it.
+TEST_F(Text, ClockLabelPaintsThePixelsOfALabelOfItsText) {
+    // Where the sampling differs: an edge half a pixel off differs by far more, all along it.
+    constexpr int kMostLevels = 32, kMostShareOfInk = 10;  // in percent
+    TextStyle bar;                                         // the bar's clock in the basic flavour
+    bar.font = "Lato";
+    bar.fontSize = 13;
+    bar.weight = 700;
+    TextStyle figure = bar;  // the table's
+    figure.fontSize = 14;
+    figure.weight = 900;
+    figure.shadowOffset = {0, -1};
+    figure.shadowColor = {0, 0, 0, 0xb0};
+    TextStyle outlined = figure;
+    outlined.font = "Roboto Slab";
+    outlined.outlineWidth = 1.5f;
+    struct View {
+        int pixelsPerPoint;
+        float scale;
+        Vec2 position;
+    };
+    const View views[] = {{1, 1, {160, 240}},
+                          {2, 0.5f, {80.25f, 120.6f}},
+                          {1, 0.6875f, {101.3f, 77.7f}},
+                          {1, 2.1328125f, {160.2f, 240.3f}},
+                          {2, 1.37f, {59.9f, 140.45f}},
+                          {1, 2.6f, {40.55f, 200.2f}}};
+    const char* const texts[] = {"9:59", "10:00", "12:41", "12:49", "00:00", "1D 02:03:04", "07", "5"};
+    add<ColorLayer>(Color{40, 90, 60});  // on which the shadow shows
+    for (const View& view : views) {
+        setPixelsPerPoint(view.pixelsPerPoint);
+        const Picture backdrop = draw();
+        for (const TextStyle& style : {bar, figure, outlined}) {
+            const auto label = add<Label>("", style);
+            const auto clock = add<ClockLabel>();
+            clock->setStyle(style);
+            for (Node* node : {static_cast<Node*>(label.get()), static_cast<Node*>(clock.get())}) {
+                node->setPosition(view.position);
+                node->setScale(view.scale);
+            }
+            for (const char* text : texts) {
+                label->setText(text);
+                clock->setText(text);
+                const auto where = testing::Message() << text << " at " << view.pixelsPerPoint << " x " << view.scale
+                                                      << " in " << style.font << " " << style.weight;
+                EXPECT_NEAR(clock->size().width, label->size().width, 1e-3) << where;
+                EXPECT_EQ(clock->size().height, label->size().height) << where;
+
+                clock->setVisible(false);
+                label->setVisible(true);
+                const Picture whole = draw();
+                label->setVisible(false);
+                clock->setVisible(true);
+                const Picture pieces = draw();
+                const int ink = differing(whole, backdrop);
+                EXPECT_GT(ink, 20) << where;
+                if (std::strlen(text) <= 2) {
+                    EXPECT_TRUE(pieces == whole) << where;
+                } else {
+                    EXPECT_LE(largestDifference(pieces, whole), kMostLevels) << where;
+                    EXPECT_LE(differing(pieces, whole) * 100, ink * kMostShareOfInk) << where;
+                }
+            }
+            label->removeFromParent();
+            clock->removeFromParent();
+        }
+    }
+}
+
+// A minute's seconds come round again beside other minutes: a steady clock paints no piece anew for them, and a fresh
+// clock draws the same. However many there have been, it keeps a few hundred pieces at most.
+TEST_F(Text, ClockLabelReusesItsPiecesAndKeepsFew) {
+    const auto clock = add<ClockLabel>();
     clock->setFontSize(30);
-    clock->setPosition(label->position());
-    scene->addChild(clock);
-    for (const char* text : {"00:00", "12:34", "1D 02:03:04", "9"}) {
-        label->setText(text);
-        clock->setText(text);
-        EXPECT_NEAR(clock->size().width, label->size().width, 0.5) << text;
-        EXPECT_EQ(clock->size().height, label->size().height) << text;
+    clock->setPosition({160, 240});
+    const auto showMinute = [&](ClockLabel& shown, const std::string& minute) {
+        for (int second = 0; second < 60; ++second) {
+            shown.setText(minute + ":" + char('0' + second / 10) + char('0' + second % 10));
+            draw();
+        }
+    };
+    showMinute(*clock, "00");
+    const std::size_t aMinute = clock->keptPieces();
+    EXPECT_GE(aMinute, 10u);  // the ten last characters, or the sixty pairs where they touch the rest
+    for (const char* minute : {"01", "17", "38", "59"}) showMinute(*clock, minute);
+    EXPECT_EQ(clock->keptPieces(), aMinute);  // the digits are as wide as each other
 
-        clock->setVisible(false);
-        label->setVisible(true);
-        const Picture whole = draw();
-        label->setVisible(false);
-        clock->setVisible(true);
-        const Picture pieces = draw();
-        EXPECT_NEAR(pieces.count(seen(kWhite)), whole.count(seen(kWhite)), whole.count(seen(kWhite)) / 20) << text;
-        const Rect wholeInk = inkOf(whole), piecesInk = inkOf(pieces);
-        EXPECT_NEAR(piecesInk.left(), wholeInk.left(), 1) << text;
-        EXPECT_NEAR(piecesInk.right(), wholeInk.right(), 1) << text;
-        EXPECT_EQ(piecesInk.top(), wholeInk.top()) << text;
-    }
-
-    // The seconds come round beside other minutes, and a fresh clock draws the same.
-    for (const char* text : {"01:19", "01:20", "01:29", "01:30", "02:09"}) {
-        clock->setText(text);
-        draw();
-    }
     clock->setText("01:20");
     const Picture kept = draw();
     clock->removeFromParent();
-    const auto fresh = make<ClockLabel>();
+    const auto fresh = add<ClockLabel>();
     fresh->setFontSize(30);
-    fresh->setPosition(label->position());
+    fresh->setPosition({160, 240});
     fresh->setText("01:20");
-    scene->addChild(fresh);
     EXPECT_TRUE(draw() == kept);
+
+    // Each longer text puts the seconds further along, where they are painted anew.
+    fresh->setScale(0.25f);
+    for (int length = 1; length < 12; ++length) showMinute(*fresh, std::string(length, '1'));
+    EXPECT_LE(fresh->keptPieces(), 300u);
 }
 
 }  // namespace
