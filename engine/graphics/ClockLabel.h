@@ -14,8 +14,8 @@ namespace engine {
 // changes every ten. Where those two have ink in a pixel in common, the last two characters and the rest, which meet
 // in the middle of the character that both hold. Each piece is painted once and kept, so that most ticks neither lay
 // out nor paint text, and on the pixels of the whole line, so that its letters lie exactly where a Label of the text
-// has them. A letter's edge may still differ from that
-// Label's by a few levels: the rasteriser samples a row of pixels more finely where any letter in it has a corner.
+// has them. A letter's edge may still differ from that Label's by a few levels: the rasteriser samples a row of pixels
+// more finely where any letter in it has a corner.
 class ClockLabel : public TextNode {
 public:
     ClockLabel() = default;
