@@ -57,18 +57,18 @@ struct MusicStream::Track {
     bool flushed = false;
 };
 
-std::unique_ptr<MusicStream> MusicStream::open(const std::string& path, bool loop, double seconds,
-                                               SoundFormat device) {
+std::unique_ptr<MusicStream> MusicStream::open(const std::string& path, bool loop, double seconds, SoundFormat device) {
     if (!vorbis().complete()) return nullptr;
     auto track = std::make_unique<Track>();
     if (vorbis().ov_fopen(path.c_str(), &track->file) != 0) return nullptr;
     const vorbis_info& info = *vorbis().ov_info(&track->file, kAllSections);
     if (info.rate != device.rate || info.channels != device.channels) {
-        track->converter = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.rate,
-                                              AUDIO_S16SYS, static_cast<Uint8>(device.channels), device.rate);
+        track->converter = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.rate, AUDIO_S16SYS,
+                                              static_cast<Uint8>(device.channels), device.rate);
         if (!track->converter) return nullptr;
     }
-    const auto frames = static_cast<double>(std::max<ogg_int64_t>(0, vorbis().ov_pcm_total(&track->file, kAllSections)));
+    const auto frames =
+        static_cast<double>(std::max<ogg_int64_t>(0, vorbis().ov_pcm_total(&track->file, kAllSections)));
     track->duration = frames / static_cast<double>(info.rate);
     if (loop && track->duration > 0) seconds = std::fmod(seconds, track->duration);
     seconds = std::clamp(seconds, 0.0, track->duration);
