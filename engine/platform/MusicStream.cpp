@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -15,7 +16,7 @@ namespace {
 
 // The device asks for a few hundredths of a second at a time, each time on a core whose caches others have filled
 // since. Decoding that little costs the decoder about twice what it costs a second at a time.
-constexpr int kSecondsDecodedAhead = 1;
+constexpr int kSecondsDecodedAhead = 2;
 constexpr int kSampleBytes = 2;
 constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN;
 constexpr int kSigned = 1;
@@ -96,11 +97,21 @@ void MusicStream::mix(Uint8* stream, int bytes) {
             return;
         }
         const int taken = std::min(bytes, m_blockEnd - m_blockRead);
-        SDL_MixAudioFormat(stream, &m_block[m_blockRead], AUDIO_S16SYS, taken, m_volume);
+        copyAtVolume(stream, &m_block[m_blockRead], taken);
         m_blockRead += taken;
         stream += taken;
         bytes -= taken;
         m_framesMixed += taken / m_frameBytes;
+    }
+}
+
+// The mixer hands its hook silence, so the track at full volume is copied, as the mixer's own player does.
+void MusicStream::copyAtVolume(Uint8* stream, const Uint8* samples, int bytes) const {
+    const int volume = m_volume;
+    if (volume == SDL_MIX_MAXVOLUME) {
+        std::memcpy(stream, samples, static_cast<std::size_t>(bytes));
+    } else {
+        SDL_MixAudioFormat(stream, samples, AUDIO_S16SYS, static_cast<Uint32>(bytes), volume);
     }
 }
 

@@ -23,7 +23,8 @@ public:
     static std::unique_ptr<MusicStream> open(const std::string& path, bool loop, double seconds, SoundFormat device);
     ~MusicStream();
 
-    // Adds the next `bytes` of the track to `stream` at the volume set; nothing while it is paused.
+    // Puts the next `bytes` of the track, at the volume set, into `stream`, which holds silence; nothing while it is
+    // paused.
     void mix(Uint8* stream, int bytes);
 
     // From 0 to SDL's full volume, 128.
@@ -39,6 +40,7 @@ private:
 
     MusicStream(std::unique_ptr<Track> track, bool loop, double seconds, SoundFormat device);
 
+    void copyAtVolume(Uint8* stream, const Uint8* samples, int bytes) const;
     bool refill();
     int readConverted(Uint8* into, int bytes);
     int decode(Uint8* into, int bytes);
