@@ -1,11 +1,12 @@
-#include <cstring>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <gmock/gmock.h>
 
-#include "engine/platform/Files.h"
 #include "engine/platform/MusicStream.h"
 #include "tests/support/Command.h"
+#include "tests/support/DecodedSound.h"
 #include "tests/support/Sandbox.h"
 
 using engine::MusicStream;
@@ -30,15 +31,7 @@ protected:
         return file;
     }
 
-    // The file as a player of its own decodes it.
-    Samples decoded(const std::string& name) {
-        const std::string raw = (m_sandbox.path() / "decoded.raw").string();
-        test::runCommand("sox " + (m_sandbox.path() / name).string() + " -t s16 " + raw);
-        const std::string bytes = engine::Files::read(raw).value();
-        Samples samples(bytes.size() / sizeof(Sint16));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(Sint16));
-        return samples;
-    }
+    Samples decoded(const std::string& name) { return test::decodedSound(m_sandbox.path() / name); }
 
     std::unique_ptr<MusicStream> open(bool loop, double seconds = 0, const std::string& name = kTone) {
         auto stream = MusicStream::open((m_sandbox.path() / name).string(), loop, seconds, kDevice);
