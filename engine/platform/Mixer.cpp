@@ -73,7 +73,7 @@ Mixer::Mixer() {
     m_open = mix().Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferSamples) == 0;
     if (m_open) {
         mix().Mix_AllocateChannels(kEffectsAtOnce);
-        Uint16 format = 0;
+        Uint16 format = 0;  // as asked: only the rate and the channels may differ
         mix().Mix_QuerySpec(&m_format.rate, &format, &m_format.channels);
     } else {
         reportNoDevice();

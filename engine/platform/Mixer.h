@@ -22,12 +22,12 @@ public:
     void playEffect(const std::string& file);
     void stopEffects();
 
-    // From `position` seconds in, where the format allows.
+    // From `position` seconds in, which a looping track counts from its start again.
     void playMusic(const std::string& file, bool loop, double position = 0);
     void stopMusic();
     // A track at no volume is paused too, so that it costs nothing while it is not heard.
     void setMusicPaused(bool paused);
-    // In seconds; 0 when there is no track or its format does not tell.
+    // In seconds, as far as the device has been given the track; 0 when there is none.
     double musicPosition() const;
 
     void setVolumes(float effects, float music);
