@@ -1,7 +1,7 @@
 # The installed libraries, each as an imported target. scripts/packages.txt names their packages.
 
 find_package(PkgConfig REQUIRED)
-foreach(module jsoncpp sqlite3 sdl2 SDL2_mixer alsa libpng liblz4 glesv2 egl pangocairo pugixml libzip libcurl cpp-httplib)
+foreach(module jsoncpp sqlite3 sdl2 SDL2_mixer vorbisfile alsa libpng liblz4 glesv2 egl pangocairo pugixml libzip libcurl cpp-httplib)
     pkg_check_modules(${module} REQUIRED IMPORTED_TARGET GLOBAL QUIET ${module})
 endforeach()
 

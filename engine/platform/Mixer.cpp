@@ -15,12 +15,10 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 1;  // as in every sound; the effects are held decoded, in the device's format
-// Each buffer wakes the device's thread, which then decodes the music while its caches are cold: a longer one costs
-// less while music plays, but lets an effect start later.
+// Each buffer wakes the device's thread: a longer one costs less while music plays, but lets an effect start later.
 constexpr int kBufferSamples = 2048;
 constexpr int kEffectsAtOnce = 24;
 constexpr int kAnyChannel = -1;
-constexpr int kForever = -1;
 constexpr int kNoTimeLimit = -1;
 constexpr char kLibrary[] = "libSDL2_mixer-2.0.so.0";
 
@@ -29,9 +27,7 @@ constexpr char kLibrary[] = "libSDL2_mixer-2.0.so.0";
 // clang-format off
 #define MIXER_FUNCTIONS(F) \
     F(Mix_OpenAudio) F(Mix_CloseAudio) F(Mix_Quit) F(Mix_AllocateChannels) F(Mix_LoadWAV_RW) F(Mix_FreeChunk) \
-    F(Mix_PlayChannelTimed) F(Mix_HaltChannel) F(Mix_Volume) F(Mix_LoadMUS) F(Mix_FreeMusic) F(Mix_PlayMusic) \
-    F(Mix_PauseMusic) F(Mix_ResumeMusic) F(Mix_VolumeMusic) F(Mix_Playing) F(Mix_PlayingMusic) F(Mix_PausedMusic) \
-    F(Mix_GetMusicPosition) F(Mix_SetMusicPosition)
+    F(Mix_PlayChannelTimed) F(Mix_HaltChannel) F(Mix_Volume) F(Mix_Playing) F(Mix_QuerySpec) F(Mix_HookMusic)
 // clang-format on
 
 struct Library : SharedLibrary {
@@ -49,6 +45,10 @@ const Library& mix() {
     return library;
 }
 
+void SDLCALL mixMusic(void* music, Uint8* stream, int bytes) {
+    static_cast<MusicStream*>(music)->mix(stream, bytes);
+}
+
 // The player is told once; the log keeps each reason.
 void reportNoDevice() {
     note(std::string("the sound device cannot be opened: ") + SDL_GetError());
@@ -62,10 +62,6 @@ void Mixer::freeEffect(Mix_Chunk* effect) {
     mix().Mix_FreeChunk(effect);
 }
 
-void Mixer::freeMusic(Mix_Music* music) {
-    mix().Mix_FreeMusic(music);
-}
-
 Mixer::Mixer() {
     if (!mix().complete()) return;
     takeSoundLibraryMessages();
@@ -77,6 +73,8 @@ Mixer::Mixer() {
     m_open = mix().Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferSamples) == 0;
     if (m_open) {
         mix().Mix_AllocateChannels(kEffectsAtOnce);
+        Uint16 format = 0;  // as asked: only the rate and the channels may differ
+        mix().Mix_QuerySpec(&m_format.rate, &format, &m_format.channels);
     } else {
         reportNoDevice();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -85,7 +83,7 @@ Mixer::Mixer() {
 
 Mixer::~Mixer() {
     if (m_open) {
-        m_music.reset();
+        stopMusic();
         m_effects.clear();
         mix().Mix_CloseAudio();
         mix().Mix_Quit();
@@ -112,13 +110,22 @@ void Mixer::stopEffects() {
     if (m_open) mix().Mix_HaltChannel(kAnyChannel);
 }
 
+// The mixer's own music player decodes a few hundredths of a second each time the device asks, which costs about
+// twice as much as decoding ahead; so the track is mixed in through its hook.
 void Mixer::playMusic(const std::string& file, bool loop, double position) {
     if (!m_open) return;
-    m_music.reset(mix().Mix_LoadMUS(Files::fullPath(file).c_str()));
+    stopMusic();
+    m_music = MusicStream::open(Files::fullPath(file), loop, position, m_format);
     if (!m_music) return warn("cannot load the music " + file);
-    mix().Mix_PlayMusic(m_music.get(), loop ? kForever : 1);
-    if (position > 0) mix().Mix_SetMusicPosition(position);
+    m_music->setVolume(m_musicVolume);
     pauseMusicUnlessHeard();
+    mix().Mix_HookMusic(mixMusic, m_music.get());
+}
+
+// The hook is taken away under the device's lock, so the device's thread is done with the track before it goes.
+void Mixer::stopMusic() {
+    if (m_music) mix().Mix_HookMusic(nullptr, nullptr);
+    m_music.reset();
 }
 
 void Mixer::setMusicPaused(bool paused) {
@@ -127,24 +134,25 @@ void Mixer::setMusicPaused(bool paused) {
 }
 
 double Mixer::musicPosition() const {
-    return m_music ? std::max(0.0, mix().Mix_GetMusicPosition(m_music.get())) : 0;
+    return m_music ? m_music->position() : 0;
 }
 
 void Mixer::setVolumes(float effects, float music) {
     m_musicSilent = music <= 0;
     if (!m_open) return;
     mix().Mix_Volume(kAnyChannel, static_cast<int>(effects * MIX_MAX_VOLUME));
-    mix().Mix_VolumeMusic(static_cast<int>(music * MIX_MAX_VOLUME));
+    m_musicVolume = static_cast<int>(music * MIX_MAX_VOLUME);
+    if (m_music) m_music->setVolume(m_musicVolume);
     pauseMusicUnlessHeard();
 }
 
 bool Mixer::isPlaying() const {
     if (!m_open) return false;
-    return mix().Mix_Playing(kAnyChannel) > 0 || (mix().Mix_PlayingMusic() && !mix().Mix_PausedMusic());
+    return mix().Mix_Playing(kAnyChannel) > 0 || (m_music && m_music->isPlaying());
 }
 
 void Mixer::pauseMusicUnlessHeard() {
-    if (m_open) m_musicPaused || m_musicSilent ? mix().Mix_PauseMusic() : mix().Mix_ResumeMusic();
+    if (m_music) m_music->setPaused(m_musicPaused || m_musicSilent);
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/platform/MusicStream.h"
+
 namespace engine {
 
 // For one thread. Without a sound device, or without the mixer library, it does nothing.
@@ -20,12 +22,12 @@ public:
     void playEffect(const std::string& file);
     void stopEffects();
 
-    // From `position` seconds in, where the format allows.
+    // From `position` seconds in, which a looping track counts from its start again.
     void playMusic(const std::string& file, bool loop, double position = 0);
-    void stopMusic() { m_music.reset(); }
+    void stopMusic();
     // A track at no volume is paused too, so that it costs nothing while it is not heard.
     void setMusicPaused(bool paused);
-    // In seconds; 0 when there is no track or its format does not tell.
+    // In seconds, as far as the device has been given the track; 0 when there is none.
     double musicPosition() const;
 
     void setVolumes(float effects, float music);
@@ -37,17 +39,18 @@ public:
 
 private:
     static void freeEffect(Mix_Chunk* effect);
-    static void freeMusic(Mix_Music* music);
 
     using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
     void pauseMusicUnlessHeard();
 
     bool m_open = false;
+    SoundFormat m_format;
     bool m_musicPaused = false;
     bool m_musicSilent = false;
+    int m_musicVolume = MIX_MAX_VOLUME;
     std::map<std::string, Effect> m_effects;
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> m_music{nullptr, freeMusic};
+    std::unique_ptr<MusicStream> m_music;  // mixed in on the device's thread while it is set
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -8,6 +10,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "tests/support/Command.h"
+#include "tests/support/DecodedSound.h"
 #include "tests/support/Sandbox.h"
 
 using engine::Audio;
@@ -103,6 +106,30 @@ TEST_F(AudioThreaded, TheDeviceIsOpenOnlyWhileSomethingIsHeard) {
     EXPECT_EQ(m_audio.musicState(), Audio::MusicState::Playing);
     m_audio.setMusicVolume(0);
     EXPECT_TRUE(closesWhenQuiet()) << "with the track silenced";
+}
+
+TEST_F(AudioThreaded, TheTrackGoesOnWhereItWasOnceTheDeviceOpensAgain) {
+    constexpr std::size_t kCompared = 2000;
+    constexpr std::size_t kQuarterSecond = 11025;
+    const std::filesystem::path sweep = m_sandbox.path() / "sweep.ogg";
+    test::runCommand("sox -n -r 44100 " + sweep.string() + " synth 3 sine 200-2000 vol 0.5");
+    m_audio.playMusic(sweep.filename().string());
+    EXPECT_TRUE(isHeard());
+    m_audio.pauseMusic();
+    ASSERT_TRUE(closesWhenQuiet());
+    m_audio.resumeMusic();
+    ASSERT_TRUE(isHeard());
+
+    // The device starts its recording anew as it opens.
+    const std::string bytes = recorded();
+    std::vector<std::int16_t> played(bytes.size() / sizeof(std::int16_t));
+    std::memcpy(played.data(), bytes.data(), played.size() * sizeof(std::int16_t));
+    const auto heard = std::find_if(played.begin(), played.end(), [](std::int16_t s) { return s != 0; });
+    ASSERT_GE(static_cast<std::size_t>(played.end() - heard), kCompared);
+    const std::vector<std::int16_t> track = test::decodedSound(sweep);
+    const auto at = std::search(track.begin(), track.end(), heard, heard + kCompared);
+    ASSERT_NE(at, track.end()) << "the recording is the track's";
+    EXPECT_GE(static_cast<std::size_t>(at - track.begin()), kQuarterSecond) << "not from its start";
 }
 
 TEST_F(AudioThreaded, AMissingEffectIsReportedOnceAndPlaysNothing) {
