@@ -1,4 +1,4 @@
-// A track of music that the sound device's thread mixes in, decoded a second ahead at a time.
+// A track of music that the sound device's thread mixes in, decoded two seconds ahead at a time.
 #pragma once
 
 #include <atomic>
