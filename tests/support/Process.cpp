@@ -31,6 +31,10 @@ std::string inOwnProcess(const std::function<std::string()>& work) {
     const TempDir folder;
     const std::filesystem::path resultFile = folder.path() / "result";
     std::fflush(nullptr);
+    // The copy holds only this thread, and every lock as it was: one that another thread held, such as the sanitizer's
+    // allocator while the disk's thread starts as the program loads, would stay taken for good. So that thread is let
+    // come to rest first.
+    DiskThread::Drain();
     const pid_t child = fork();
     if (child == 0) runChild(work, resultFile);
 
