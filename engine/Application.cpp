@@ -3,6 +3,7 @@
 #include <future>
 #include <mutex>
 
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextLayout.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/HttpClient.h"
@@ -37,7 +38,10 @@ bool Application::run(std::unique_ptr<Application> application) {
     TextLayout::prepareFonts(application->usualTextStyles());  // meanwhile the game opens its database
     Audio::instance().deferDevice();                           // until the first frame has been drawn
     g_application = std::move(application);
-    return g_application->onLaunch();
+    const bool launched = g_application->onLaunch();
+    // The login is on its way, and the first screen will wait for its reply and for the fonts.
+    Renderer::instance().readyFirstDraw();
+    return launched;
 }
 
 Application* Application::current() {

@@ -98,6 +98,21 @@ void Renderer::contextCreated() {
     batchProgram(false);
 }
 
+// A clear quad on one pixel, with a texture made as every other is, in the state of a whole frame's first draw.
+void Renderer::readyFirstDraw() {
+    const Color clear{0, 0, 0, 0};
+    const unsigned texture = TextureStore::createGlTexture(1, 1, &clear);
+    const Pass outer = std::exchange(m_pass, Pass{{0, Rect{{}, {1, 1}}, Size{1, 1}}});
+    applyPass();
+    const std::array<Vertex, 4> corners{Vertex{0, 1, 0, 1, {0, 0}, clear}, Vertex{0, 0, 0, 1, {0, 1}, clear},
+                                        Vertex{1, 1, 0, 1, {1, 0}, clear}, Vertex{1, 0, 0, 1, {1, 1}, clear}};
+    glBindTexture(GL_TEXTURE_2D, texture);
+    submit(useBatchProgram(), corners.data(), 1);
+    m_pass = outer;
+    glDeleteTextures(1, &texture);
+    m_statistics = {};
+}
+
 void Renderer::drawFrame(Node* root, Rect viewport, Size visibleSize, const Changes* changes) {
     m_statistics = {};
     m_wantsAnotherFrame = false;

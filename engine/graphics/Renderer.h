@@ -40,6 +40,10 @@ public:
 
     // A fresh context is current: whatever an earlier one held is gone and must be made again.
     void contextCreated();
+    // The driver readies its code for a way of drawing at the first draw that uses it, which in the first frame takes
+    // longer than all the rest of the drawing. This draws that way once, leaving the surface as it was, so that the
+    // driver can do it while the start waits for other things.
+    void readyFirstDraw();
     // Changes with every context, so that the owner of a GL object can tell whether it still exists.
     static int contextId();
 

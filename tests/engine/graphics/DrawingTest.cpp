@@ -76,6 +76,19 @@ TEST_F(Drawing, FollowsZOrderAndBlends) {
     EXPECT_EQ(picture.at(70, 10), (Pixel{255, 255, 0}));
 }
 
+// It draws on the corner pixel, which a half-clear layer shows through.
+TEST_F(Drawing, ReadyingTheFirstDrawLeavesTheSurfaceAndTheNextFrameAsTheyWere) {
+    place<ColorLayer>(*scene, {{0, 0}, {20, 20}}, Color{0, 0, 255, 128});
+    const Picture before = draw();
+    const int drawCallsBefore = drawCalls();
+
+    Renderer::instance().readyFirstDraw();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(gl.capture(), before);
+    EXPECT_EQ(draw(), before);
+    EXPECT_EQ(drawCalls(), drawCallsBefore);
+}
+
 TEST_F(Drawing, ATreeHeldForAFrameIsDrawnFromTheNext) {
     place<ColorLayer>(*scene, {{0, 0}, {20, 20}}, kRed);
     const auto held = place<ColorLayer>(*scene, {{0, 0}, {20, 20}}, kGreen);
