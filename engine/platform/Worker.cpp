@@ -1,6 +1,7 @@
 #include "engine/platform/Worker.h"
 
 #include <chrono>
+#include <utility>
 
 namespace engine {
 
@@ -27,7 +28,7 @@ void Worker::hold() {
 
 void Worker::release() {
     const std::lock_guard lock(m_mutex);
-    m_held = false;
+    if (!std::exchange(m_held, false)) return;
     startIfDue();
     m_changed.notify_all();
 }

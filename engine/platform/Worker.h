@@ -17,7 +17,8 @@ public:
 
     void add(std::function<void()> job);
 
-    // Until release(), jobs wait, in order. Waiting until idle meanwhile waits for release() too.
+    // Until release(), jobs wait, in order. Waiting until idle meanwhile waits for release() too. Releasing a worker
+    // that is not held wakes nothing, so it may be done at every frame.
     void hold();
     void release();
 
