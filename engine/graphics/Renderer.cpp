@@ -133,6 +133,7 @@ void Renderer::drawFrame(Node* root, Rect viewport, Size visibleSize, const Chan
         if (root) root->render(*this, {});
     });
     m_tracking = false;
+    if (!frame.scissor) store.endWholeFrame();
 }
 
 // What a new surface holds is unknown, so its first frame draws everything.

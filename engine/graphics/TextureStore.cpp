@@ -140,9 +140,11 @@ bool TextureStore::uploadShared(Texture& texture, Bitmap& bitmap) {
     return true;
 }
 
-// What the last frame drew is probably still to come in this one.
+// What the last frame drew is probably still to come in this one. So is what the last whole frame drew and no frame
+// has drawn since: it is still on the surface.
 bool TextureStore::isIdle(const Entry& entry) const {
-    return entry.texture->m_lastFrame + 1 < m_frame;
+    const unsigned long long last = entry.texture->m_lastFrame;
+    return last + 1 < m_frame && last != m_lastWholeFrame;
 }
 
 bool TextureStore::evictOldest(bool shared) {

@@ -24,6 +24,9 @@ public:
     // through what a frame will draw finds what it needs, which is then painted all at once.
     void gather() { m_gathering = true; }
     void paintGathered();
+    // A frame that drew everything has ended. What it drew stays on the surface through the frames that draw only
+    // where something changed, so those of its textures that they do not draw are not idle.
+    void endWholeFrame() { m_lastWholeFrame = m_frame; }
     // The heap holds what was freed in a burst: it is given back to the system aside, since trimming a large heap takes
     // milliseconds.
     void giveBackFreedMemory();
@@ -57,6 +60,7 @@ private:
     ShelfPacker m_packer{m_side, m_side};
     unsigned m_sharedName = 0;
     unsigned long long m_frame = 0;
+    unsigned long long m_lastWholeFrame = 0;
     bool m_gathering = false;
     std::vector<Handle<Texture>> m_gathered;
     bool m_memoryToGiveBack = false;

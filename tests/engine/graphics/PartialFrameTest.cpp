@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,49 @@ struct PartialFrames : testing::Test, Canvas {
     const Handle<ColorLayer> inGroup = place<ColorLayer>(*group, {{0, 0}, {50, 50}}, kGreen);
     const Handle<Label> label = make<Label>("12:00");
 };
+
+// Too large to share the atlas, so that GL holds few of its kind while it is not drawn.
+class LargePicture : public Node {
+public:
+    std::atomic<int> paints = 0;
+
+private:
+    void draw(Renderer& renderer, const DrawState& state) override {
+        renderer.draw({state, bounds(), m_texture->region()});
+    }
+
+    Handle<Texture> m_texture = make<Texture>([this](Bitmap& canvas) {
+        canvas.reset(600, 600, {0, 0, 255, 255});
+        ++paints;
+    });
+};
+
+// Frames that draw only where something changed leave it on the surface, where the next whole frame needs it again.
+TEST_F(PartialFrames, LeaveInGlWhatTheLastWholeFrameDrewButNotWhatNoLongerShows) {
+    const auto picture = place<LargePicture>(*scene, {{60, 100}, {60, 60}});
+    const auto partialFrames = [&] {
+        for (const float x : {20.0f, 30.0f, 40.0f}) {
+            red->setPosition({x, 10});
+            draw();
+            ASSERT_FALSE(Renderer::instance().lastFrame().whole);
+        }
+    };
+    const auto wholeFrame = [&] {
+        director.requestDraw();
+        draw();
+    };
+    wholeFrame();
+    partialFrames();
+    wholeFrame();
+    EXPECT_EQ(picture->paints, 1);
+
+    picture->setVisible(false);
+    wholeFrame();
+    partialFrames();
+    picture->setVisible(true);
+    wholeFrame();
+    EXPECT_EQ(picture->paints, 2) << "kept while it did not show";
+}
 
 TEST_F(PartialFrames, LookLikeWholeFramesWhateverChanged) {
     const Handle<ColorLayer> added = make<ColorLayer>(kBlue);
