@@ -75,9 +75,10 @@ public:
     // Before a frame, while what it will draw is gone through, to find where it is or which textures to paint.
     bool isMeasuring() const { return m_measuring; }
     // In a frame that draws only where something changed, whether what covered `world` in the last frame is outside
-    // it, and so need not be drawn again.
+    // it, and so need not be drawn again. Never while a whole frame is gone through, which is clipped only by nodes.
     bool isOutsideChanges(const Rect& world) const {
-        return !m_tracking && m_pass.target.framebuffer == 0 && m_pass.scissor && !world.intersects(*m_pass.scissor);
+        return !m_tracking && !m_measuring && m_pass.target.framebuffer == 0 && m_pass.scissor &&
+               !world.intersects(*m_pass.scissor);
     }
     // The area that `content` covers on the surface, while areas are tracked.
     template <class Content>

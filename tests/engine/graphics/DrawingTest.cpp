@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
@@ -62,6 +64,34 @@ private:
     Program m_program;
     Handle<RenderTexture> m_texture = make<RenderTexture>(Size{30, 30});
 };
+
+// Its texture counts the times that any of its kind has been painted, and it notes how many it saw when drawn.
+class CountingPaints : public Node {
+public:
+    static inline std::atomic<int> s_painted = 0;
+    int paintedWhenDrawn = -1;
+
+private:
+    void draw(Renderer& renderer, const DrawState& state) override {
+        const TextureRegion& region = m_texture->region();
+        if (!renderer.isMeasuring()) paintedWhenDrawn = s_painted;
+        renderer.draw({state, bounds(), region});
+    }
+
+    Handle<Texture> m_texture = make<Texture>([](Bitmap& canvas) {
+        canvas.reset(2, 2, {0, 255, 0, 255});
+        ++s_painted;
+    });
+};
+
+TEST_F(Drawing, AWholeFramePaintsWhatItNeedsBeforeItDrawsEvenUnderAClip) {
+    const auto clip = place<ClippingNode>(*scene, {{10, 10}, {100, 100}});
+    const Handle<CountingPaints> inside[] = {place<CountingPaints>(*clip, {{20, 20}, {10, 10}}),
+                                             place<CountingPaints>(*clip, {{40, 20}, {10, 10}})};
+    CountingPaints::s_painted = 0;
+    draw();
+    for (const auto& node : inside) EXPECT_EQ(node->paintedWhenDrawn, 2);
+}
 
 TEST_F(Drawing, FollowsZOrderAndBlends) {
     place<ColorLayer>(*scene, {{0, 0}, {20, 20}}, kGreen)->setZOrder(1);
