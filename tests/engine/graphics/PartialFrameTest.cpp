@@ -1,5 +1,4 @@
 #include <atomic>
-
 #include <functional>
 
 #include <gtest/gtest.h>
