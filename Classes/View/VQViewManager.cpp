@@ -13,6 +13,7 @@
 #include "Classes/View/Framework/VQViewDef.h"
 #include "Classes/View/VQPopupManager.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "libKelSDK/core/KelImmortal.h"
 #include "libKelSDK/core/KelLog.h"
@@ -121,6 +122,9 @@ void VQViewManager::TryStartGame() {
     OnDeviceOrientationChange();
 
     ShowFirstScreen();
+    // Once the first screen is drawn, so that its own reads come first: by the time the player opens another, its
+    // files are in memory.
+    engine::Director::instance().post(engine::Files::readAheadAssets);
     runtime.TryShowAd(true, "game_start", [](bool) { KelLog("show ad when start game"); });
     runtime.PlayMusicForMode(runtime.GetUserData()->GetPlayingMode());
     VQCCBDialog::ShowDebugLayer();

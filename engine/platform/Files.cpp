@@ -1,10 +1,16 @@
 #include "engine/platform/Files.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/platform/Worker.h"
 
 namespace engine {
 namespace {
@@ -42,6 +48,30 @@ std::optional<std::string> find(const std::string& name) {
     }
     return isFile(root + name) ? std::optional(root + name) : std::nullopt;
 }
+
+// Asks for the file's pages and leaves the reading to the system.
+void readAhead(const std::filesystem::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return;
+    posix_fadvise(file, 0, 0, POSIX_FADV_WILLNEED);
+    close(file);
+}
+
+// Never destroyed, like the folders. Started as the library loads: a thread made later, while the start's other
+// threads load libraries, would wait for them, and so would the thread that makes it.
+Worker& reader() {
+    static Worker& instance = *std::make_unique<Worker>().release();
+    return instance;
+}
+
+// A copy of the process has no such thread, and may have copied its lock while held: it reads nothing ahead.
+bool g_inCopy = false;
+
+const bool g_readerStarted = [] {
+    reader().add([] {});
+    pthread_atfork(nullptr, nullptr, [] { g_inCopy = true; });
+    return true;
+}();
 
 }  // namespace
 
@@ -83,6 +113,22 @@ std::optional<std::string> Files::read(const std::string& name) {
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (!file.seekg(0).read(bytes.data(), size)) return std::nullopt;
     return bytes;
+}
+
+void Files::readAheadAssets() {
+    if (g_inCopy) return;
+    reader().add([] {
+        std::string root;
+        {
+            const std::lock_guard lock(folders().mutex);
+            root = folders().assetRoot;
+        }
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator entry(root, error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (entry->is_regular_file(error)) readAhead(entry->path());
+        }
+    });
 }
 
 }  // namespace engine

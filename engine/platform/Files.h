@@ -24,6 +24,9 @@ public:
     static bool exists(const std::string& name);
     // The whole file; nothing when it is missing or cannot be read.
     static std::optional<std::string> read(const std::string& name);
+    // Has the system bring every file below the asset root into its cache, on a thread of its own, and returns at
+    // once: a screen that opens later then reads its layouts and pictures from memory rather than waiting for the disk.
+    static void readAheadAssets();
 };
 
 }  // namespace engine

@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +46,46 @@ TEST(Files, LooksInEachSearchPathAndThenInTheRoot) {
         EXPECT_EQ(Files::read(absent), std::nullopt) << absent;
         EXPECT_EQ(Files::fullPath(absent), absent);
     }
+}
+
+// Whether the system holds every page of the file in memory.
+bool isCached(const std::filesystem::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::size_t size = std::filesystem::file_size(path);
+    void* const map = mmap(nullptr, size, PROT_READ, MAP_SHARED, file, 0);
+    close(file);
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> pages((size + page - 1) / page);
+    const bool known = map != MAP_FAILED && mincore(map, size, pages.data()) == 0;
+    if (map != MAP_FAILED) munmap(map, size);
+    return known && std::all_of(pages.begin(), pages.end(), [](unsigned char flags) { return flags & 1; });
+}
+
+// False where the file system keeps the pages anyway.
+bool dropFromCache(const std::filesystem::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fdatasync(file);
+    posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
+    close(file);
+    return !isCached(path);
+}
+
+TEST(Files, ReadsEveryAssetAheadIntoTheSystemsCache) {
+    const test::TempDir root;
+    const std::vector<std::filesystem::path> assets{root.path() / "a", root.path() / "deep/er/b"};
+    for (const auto& asset : assets) {
+        write(asset, std::string(256 * 1024, 'x'));
+        if (!dropFromCache(asset)) GTEST_SKIP() << "the system keeps " << asset << " in memory";
+    }
+    Files::setAssetRoot(root.path());
+
+    Files::readAheadAssets();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto allCached = [&] { return std::all_of(assets.begin(), assets.end(), isCached); };
+    while (!allCached() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(allCached());
 }
 
 TEST(ZipReader, GivesAnEntryOfTheBuiltArchiveOnlyForItsPassword) {
