@@ -4,10 +4,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "engine/base/Settings.h"
 #include "engine/platform/Files.h"
