@@ -64,12 +64,14 @@ Worker& reader() {
     return instance;
 }
 
-// A copy of the process has no such thread, and may have copied its lock while held: it reads nothing ahead.
+// A copy of the process has no such thread, and reads nothing ahead.
 bool g_inCopy = false;
 
+// A process is copied only while the thread is idle: in the middle of its work, it may hold a lock, of its own or of
+// the heap's, that the copy would find held for ever.
 const bool g_readerStarted = [] {
     reader().add([] {});
-    pthread_atfork(nullptr, nullptr, [] { g_inCopy = true; });
+    pthread_atfork([] { reader().waitUntilIdle(); }, nullptr, [] { g_inCopy = true; });
     return true;
 }();
 
