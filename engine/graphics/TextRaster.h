@@ -17,6 +17,8 @@ public:
 
     TextRaster(Painter paint, Rect area) : Texture(std::move(paint)), m_area(area) {}
 
+    bool paintsText() const override { return true; }
+
     // What the pixels cover, in points from the lower left corner of the measured size.
     Rect area() const { return m_area; }
 

@@ -29,6 +29,9 @@ public:
 
     explicit Texture(Painter paint) : m_paint(std::move(paint)) {}
 
+    // Whether it is painted with fonts, which only a thread readied for them has.
+    virtual bool paintsText() const { return false; }
+
     // Only while drawing; the answer holds to the end of the frame.
     const TextureRegion& region();
 

@@ -81,10 +81,13 @@ void TextureStore::paintGathered() {
     if (!m_painters) m_painters = std::make_unique<TexturePainters>(kPaintingThreads, TextLayout::prepareThisThread);
     std::vector<Bitmap> bitmaps(textures.size());
     std::vector<char> bordered(textures.size());
-    m_painters->paintAll(textures.size(), [&](std::size_t i) {
-        textures[i]->m_paint(bitmaps[i]);
-        bordered[i] = borderIfSmall(bitmaps[i]);
-    });
+    m_painters->paintAll(
+        textures.size(),
+        [&](std::size_t i) {
+            textures[i]->m_paint(bitmaps[i]);
+            bordered[i] = borderIfSmall(bitmaps[i]);
+        },
+        [&](std::size_t i) { return textures[i]->paintsText(); });
     for (std::size_t i = 0; i < textures.size(); ++i) place(*textures[i], bitmaps[i], bordered[i]);
     giveBackFreedMemory();
 }

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,53 @@ TEST(TexturePaintersThreaded, PaintsEachOnceAndReturnsWhenAllAreDone) {
             for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(calls[i], 1) << i << " of " << count;
         }
     }
+}
+
+// A screen's first frame may come before the threads have been readied for texts, which takes them a while: they
+// paint its pictures meanwhile, and leave its texts to the caller.
+TEST(TexturePaintersThreaded, PaintWhatNeedsNoPreparingBeforeTheyAreReadied) {
+    std::atomic<bool> batchOver{false};
+    thread_local bool readied = false;
+    TexturePainters painters(2, [&] {
+        while (!batchOver) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        readied = true;
+    });
+    const auto caller = std::this_thread::get_id();
+    constexpr std::size_t kTexts = 3, kCount = 12;
+    const auto isText = [](std::size_t i) { return i < kTexts; };
+    std::atomic<int> paintedAside{0}, textsUnreadied{0};
+    painters.paintAll(
+        kCount,
+        [&](std::size_t i) {
+            if (std::this_thread::get_id() != caller) {
+                if (isText(i) && !readied) ++textsUnreadied;
+                ++paintedAside;
+                return;
+            }
+            // The caller keeps its first text until another thread has painted something.
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (i == 0 && paintedAside == 0 && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+        },
+        isText);
+    batchOver = true;
+    EXPECT_GT(paintedAside, 0);
+    EXPECT_EQ(textsUnreadied, 0);
+
+    // Readied, they paint texts too.
+    std::atomic<int> textsAside{0};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (textsAside == 0 && std::chrono::steady_clock::now() < end) {
+        painters.paintAll(
+            kCount,
+            [&](std::size_t i) {
+                if (std::this_thread::get_id() == caller)
+                    return std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                if (isText(i)) ++(readied ? textsAside : textsUnreadied);
+            },
+            isText);
+    }
+    EXPECT_GT(textsAside, 0);
+    EXPECT_EQ(textsUnreadied, 0);
 }
 
 // The texts of a screen that opens are painted together, before the frame is drawn; one that comes alone is painted
