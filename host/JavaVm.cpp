@@ -9,12 +9,10 @@ namespace {
 
 constexpr jint kJniVersion = JNI_VERSION_1_8;
 
-JNIEnv* runningEnv() {
+JavaVM* runningVm() {
     JavaVM* vm = nullptr;
     jsize count = 0;
-    void* env = nullptr;
-    if (JNI_GetCreatedJavaVMs(&vm, 1, &count) == JNI_OK && count > 0) vm->GetEnv(&env, kJniVersion);
-    return static_cast<JNIEnv*>(env);
+    return JNI_GetCreatedJavaVMs(&vm, 1, &count) == JNI_OK && count > 0 ? vm : nullptr;
 }
 
 JNIEnv* start(const std::filesystem::path& jar, JavaVm::Checks checks) {
@@ -41,12 +39,30 @@ JNIEnv* start(const std::filesystem::path& jar, JavaVm::Checks checks) {
 
 }  // namespace
 
-JavaVm::JavaVm(const std::filesystem::path& jar, Checks checks) : m_env(runningEnv()) {
-    if (!m_env) m_env = start(jar, checks);
+JavaVm::JavaVm(const std::filesystem::path& jar, Checks checks) {
+    JavaVM* const vm = runningVm();
+    if (!vm) {
+        m_env = start(jar, checks);
+        return;
+    }
+    void* env = nullptr;
+    const jint state = vm->GetEnv(&env, kJniVersion);
+    if (state == JNI_EDETACHED) {
+        if (vm->AttachCurrentThread(&env, nullptr) != JNI_OK)
+            throw std::runtime_error("cannot attach a thread to Java");
+        m_attached = true;
+    } else if (state != JNI_OK) {
+        throw std::runtime_error("the running Java machine is of another version");
+    }
+    m_env = static_cast<JNIEnv*>(env);
 }
 
 JavaVm::~JavaVm() {
     for (const auto& [key, method] : m_methods) m_env->DeleteGlobalRef(method.first);
+    if (!m_attached) return;
+    JavaVM* vm = nullptr;
+    m_env->GetJavaVM(&vm);
+    vm->DetachCurrentThread();
 }
 
 JavaVm::Method JavaVm::findMethod(const char* className, const char* name, const char* signature) const {

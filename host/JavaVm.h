@@ -10,13 +10,14 @@
 
 namespace host {
 
-// For the thread that started it. The machine is never destroyed: that hangs if a thread ended while attached.
+// For the thread that made it. The machine is never destroyed: that hangs if a thread ended while attached.
 // Failures, a Java exception among them, are thrown as std::runtime_error.
 class JavaVm {
 public:
     enum class Checks { Off, On };
 
-    // Starts the machine on the first call in a process; later objects share it.
+    // Starts the machine on the first call in a process; later objects share it. An object made on a thread that Java
+    // does not know yet attaches the thread until the object goes.
     JavaVm(const std::filesystem::path& jar, Checks checks);
     ~JavaVm();
     JavaVm(const JavaVm&) = delete;
@@ -64,6 +65,7 @@ private:
     }
 
     JNIEnv* m_env = nullptr;
+    bool m_attached = false;
     mutable std::map<std::string, Method> m_methods;  // by class, name and signature
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 
 #include "host/JavaVm.h"
 
@@ -19,9 +20,14 @@ enum class Touch { Began, Moved, Ended, Cancelled };
 // The thread that makes it is the GL thread. Sizes and positions are in pixels, from the top left corner.
 class Phone {
 public:
-    // Loads the library. The game itself starts with the first surface.
+    // Starts Java, and on a thread of its own the activity, which readies the device's files while the window is
+    // being made. Nothing here waits for it.
     Phone(const Installation& installation, const std::filesystem::path& dataFolder, JavaVm::Checks checks);
 
+    // Waits for the activity, then loads the library unless it has already. Call it once the window has been made:
+    // loading holds the dynamic loader's lock for long, which would hold up the window's driver as it loads. Throws
+    // what the activity threw. Every call below loads the library first.
+    void loadLibrary();
     JNIEnv* env() const { return m_vm.env(); }
 
     // Call with each new GL context current: the first, and any that replaces a lost one. A phone loses its context
@@ -44,7 +50,13 @@ public:
     void shutDown();
 
 private:
+    JavaVm& vm();
+
+    Installation m_installation;
+    std::filesystem::path m_dataFolder;
     JavaVm m_vm;
+    std::future<void> m_activity;
+    bool m_loaded = false;
 };
 
 }  // namespace host

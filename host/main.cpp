@@ -35,8 +35,9 @@ void play(const host::Options& options) {
     static const host::DataFolderLock lock(options.dataFolder);
     const auto server = chooseServer(options);
 
-    host::Window window(options.size, host::Window::Kind::OnScreen);
     host::Phone phone(findInstallation(options.flavour), options.dataFolder, host::JavaVm::Checks::Off);
+    host::Window window(options.size, host::Window::Kind::OnScreen);  // while the activity readies the files
+    phone.loadLibrary();
     phone.surfaceCreated(window.pixelSize().width, window.pixelSize().height);
     host::MainLoop(window, phone).run();
     phone.shutDown();

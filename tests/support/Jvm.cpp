@@ -24,7 +24,9 @@ Jvm::Jvm() : Jvm(std::filesystem::path()) {}
 
 Jvm::Jvm(const std::filesystem::path& dataFolder, host::JavaVm::Checks checks)
     : m_dataFolder(dataFolder.empty() ? m_sandbox.path() : dataFolder),
-      m_phone({buildDir(), linkedLibrary()}, m_dataFolder, checks) {}
+      m_phone({buildDir(), linkedLibrary()}, m_dataFolder, checks) {
+    m_phone.loadLibrary();
+}
 
 Jvm::~Jvm() {
     engine::Application::finishPreload();

@@ -9,18 +9,25 @@ import java.nio.charset.StandardCharsets;
 public final class Launcher {
     private Launcher() {}
 
-    /** The library must be loaded from a class of ours, or Java would not find its exports. Paths are absolute. */
-    public static void start(String library, String assetFolder, String dataFolder) throws IOException {
+    /** What needs no library, on a thread of its own while the window is being made. The path is absolute. */
+    public static void prepare(String dataFolder) throws IOException {
         DeviceInfo.open(new File(dataFolder));
         // Made before the library loads, whose threads then load libraries of their own: until they are done, Java
         // waits to find the native code of a method that it calls for the first time.
-        File crashes = new File(dataFolder, "crashes");
-        crashes.mkdirs();
+        crashFolder(dataFolder).mkdirs();
+    }
+
+    /** After prepare(). The library must be loaded from a class of ours, or Java would not find its exports. */
+    public static void start(String library, String assetFolder, String dataFolder) {
         System.load(library);
         // First, as a phone's activity does, so that a crash anywhere later leaves a minidump.
-        GlenFair.setUpBreakpad(crashes.getPath());
+        GlenFair.setUpBreakpad(crashFolder(dataFolder).getPath());
         nativeSetFolders(assetFolder.getBytes(StandardCharsets.UTF_8), dataFolder.getBytes(StandardCharsets.UTF_8));
         GlenFair.onCreate();
+    }
+
+    private static File crashFolder(String dataFolder) {
+        return new File(dataFolder, "crashes");
     }
 
     private static native void nativeSetFolders(byte[] assetFolder, byte[] dataFolder);
