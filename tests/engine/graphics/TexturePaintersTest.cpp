@@ -1,5 +1,7 @@
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -31,10 +33,16 @@ TEST(TexturePaintersThreaded, PaintsEachOnceAndReturnsWhenAllAreDone) {
 // paint its pictures meanwhile, and leave its texts to the caller.
 TEST(TexturePaintersThreaded, PaintWhatNeedsNoPreparingBeforeTheyAreReadied) {
     std::atomic<bool> batchOver{false};
-    thread_local bool readied = false;
+    std::mutex readiedMutex;
+    std::set<std::thread::id> readiedThreads;
+    const auto readied = [&] {
+        const std::lock_guard lock(readiedMutex);
+        return readiedThreads.count(std::this_thread::get_id()) > 0;
+    };
     TexturePainters painters(2, [&] {
         while (!batchOver) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        readied = true;
+        const std::lock_guard lock(readiedMutex);
+        readiedThreads.insert(std::this_thread::get_id());
     });
     const auto caller = std::this_thread::get_id();
     constexpr std::size_t kTexts = 3, kCount = 12;
@@ -44,7 +52,7 @@ TEST(TexturePaintersThreaded, PaintWhatNeedsNoPreparingBeforeTheyAreReadied) {
         kCount,
         [&](std::size_t i) {
             if (std::this_thread::get_id() != caller) {
-                if (isText(i) && !readied) ++textsUnreadied;
+                if (isText(i) && !readied()) ++textsUnreadied;
                 ++paintedAside;
                 return;
             }
@@ -66,7 +74,7 @@ TEST(TexturePaintersThreaded, PaintWhatNeedsNoPreparingBeforeTheyAreReadied) {
             [&](std::size_t i) {
                 if (std::this_thread::get_id() == caller)
                     return std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                if (isText(i)) ++(readied ? textsAside : textsUnreadied);
+                if (isText(i)) ++(readied() ? textsAside : textsUnreadied);
             },
             isText);
     }
