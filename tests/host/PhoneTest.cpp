@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include <GLES2/gl2.h>
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "engine/platform/Files.h"
 #include "tests/support/GlContext.h"
 #include "tests/support/Jvm.h"
+#include "tests/support/Paths.h"
 
 namespace {
 
@@ -31,6 +33,30 @@ TEST(Phone, TheDeviceIdIsMadeOnceForEachDataFolder) {
 TEST(Phone, AJavaExceptionBecomesAnErrorWithItsText) {
     EXPECT_THAT([] { test::Jvm jvm("/no/such/folder"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("/no/such/folder")));
+}
+
+// The activity starts on a thread of its own, which must not stay attached once it is done.
+TEST(Phone, AnotherThreadIsAttachedToJavaWhileItsMachineObjectLives) {
+    const test::Jvm jvm;
+    std::thread([] {
+        JavaVM* vm = nullptr;
+        jsize count = 0;
+        ASSERT_EQ(JNI_GetCreatedJavaVMs(&vm, 1, &count), JNI_OK);
+        void* env = nullptr;
+        EXPECT_EQ(vm->GetEnv(&env, JNI_VERSION_1_8), JNI_EDETACHED);
+        {
+            const host::JavaVm attached(test::buildDir() / "lib/solitaire.jar", host::JavaVm::Checks::On);
+            EXPECT_EQ(vm->GetEnv(&env, JNI_VERSION_1_8), JNI_OK);
+            EXPECT_EQ(env, attached.env());
+            EXPECT_THAT(
+                [&] {
+                    attached.call("com/quorvo/engine/Launcher", "prepare", "(Ljava/lang/String;)V",
+                                  std::filesystem::path("/no/such/folder"));
+                },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("/no/such/folder")));
+        }
+        EXPECT_EQ(vm->GetEnv(&env, JNI_VERSION_1_8), JNI_EDETACHED);
+    }).join();
 }
 
 TEST(OffscreenWindow, KeepsItsContextWhenResizedButNotWhenItIsLost) {
