@@ -42,7 +42,7 @@ void chooseSurfaceFormat() {
 
 }  // namespace
 
-Window::Video::Video(Kind kind) {
+Window::Display::Display(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // The game draws through libGLESv2, which belongs with EGL.
@@ -55,12 +55,12 @@ Window::Video::Video(Kind kind) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("cannot open the display");
 }
 
-Window::Video::~Video() {
+Window::Display::~Display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Window(Size size, Kind kind)
-    : m_video(kind), m_kind(kind), m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
+    : m_display(kind), m_kind(kind), m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
     chooseSurfaceFormat();
     makeSurface(kind == Kind::OnScreen ? fitToScreen(size) : size);
     replaceContext();

@@ -22,6 +22,16 @@ public:
 
     static constexpr int kMinimumSide = 240;
 
+    // Opens the display while it lives; each window holds it too. Opening it may start a program through fork(), whose
+    // child can find locks held by the threads that were busy at the fork: open it before any other thread runs.
+    class Display {
+    public:
+        explicit Display(Kind kind);
+        ~Display();
+        Display(const Display&) = delete;
+        Display& operator=(const Display&) = delete;
+    };
+
     // A window on the screen is made smaller, in proportion, when the screen has no room for it.
     Window(Size size, Kind kind);
 
@@ -39,14 +49,9 @@ public:
     void replaceContext();
 
 private:
-    struct Video {
-        explicit Video(Kind kind);
-        ~Video();
-    };
-
     void makeSurface(Size size);
 
-    Video m_video;
+    Display m_display;
     Kind m_kind;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;

@@ -35,6 +35,7 @@ void play(const host::Options& options) {
     static const host::DataFolderLock lock(options.dataFolder);
     const auto server = chooseServer(options);
 
+    const host::Window::Display display(host::Window::Kind::OnScreen);  // before Java's threads
     host::Phone phone(findInstallation(options.flavour), options.dataFolder, host::JavaVm::Checks::Off);
     host::Window window(options.size, host::Window::Kind::OnScreen);  // while the activity readies the files
     phone.loadLibrary();

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
     const auto root = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    const host::Window::Display display(host::Window::Kind::OnScreen);
     const host::JavaVm java(root / "lib/solitaire.jar", host::JavaVm::Checks::Off);
     host::Window window(host::parseOptions({argv + 1, argv + argc}).size, host::Window::Kind::OnScreen);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
