@@ -16,7 +16,9 @@ JavaVM* runningVm() {
 }
 
 JNIEnv* start(const std::filesystem::path& jar, JavaVm::Checks checks) {
-    // Small and quick to start; -Xrs leaves the signals that end a program to the host.
+    // Small and quick to start; -Xrs leaves the signals that end a program to the host. Left to itself, Java would
+    // wake five times a second while the game is idle, for a safepoint each second and to look four times for monitors
+    // to deflate, which took an idle table a third of its share of a core; its few monitors need neither.
     std::vector<std::string> texts = {"-Djava.class.path=" + jar.string(),
                                       "-XX:+UseSerialGC",
                                       "-XX:TieredStopAtLevel=1",
@@ -24,7 +26,10 @@ JNIEnv* start(const std::filesystem::path& jar, JavaVm::Checks checks) {
                                       "-Xss8m",
                                       "-XX:-UsePerfData",
                                       "-Xrs",
-                                      "-XX:+DisableAttachMechanism"};
+                                      "-XX:+DisableAttachMechanism",
+                                      "-XX:+UnlockDiagnosticVMOptions",
+                                      "-XX:GuaranteedSafepointInterval=0",
+                                      "-XX:AsyncDeflationInterval=0"};
     if (checks == JavaVm::Checks::On) texts.emplace_back("-Xcheck:jni");
 
     std::vector<JavaVMOption> options;
