@@ -17,9 +17,9 @@ Phone::Phone(const Installation& installation, const std::filesystem::path& data
       m_dataFolder(dataFolder),
       m_vm(jarOf(installation), checks),
       m_activity(std::async(std::launch::async, [jar = jarOf(installation), dataFolder, checks] {
-          const JavaVm activity(jar, checks);
-          activity.call(kLauncher, "prepare", "(Ljava/lang/String;)V", dataFolder);
-      })) {}
+                     const JavaVm activity(jar, checks);
+                     activity.call(kLauncher, "prepare", "(Ljava/lang/String;)V", dataFolder);
+                 }).share()) {}
 
 void Phone::loadLibrary() {
     if (m_loaded) return;

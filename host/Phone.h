@@ -55,7 +55,7 @@ private:
     Installation m_installation;
     std::filesystem::path m_dataFolder;
     JavaVm m_vm;
-    std::future<void> m_activity;
+    std::shared_future<void> m_activity;  // shared, so that each wait throws what it threw
     bool m_loaded = false;
 };
 

@@ -35,6 +35,14 @@ TEST(Phone, AJavaExceptionBecomesAnErrorWithItsText) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("/no/such/folder")));
 }
 
+TEST(Phone, EveryLoadAfterTheActivityFailedThrowsItsError) {
+    host::Phone phone({test::buildDir(), "/no/such/library.so"}, "/no/such/folder", host::JavaVm::Checks::On);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT([&] { phone.loadLibrary(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("/no/such/folder")));
+    }
+}
+
 // The activity starts on a thread of its own, which must not stay attached once it is done.
 TEST(Phone, AnotherThreadIsAttachedToJavaWhileItsMachineObjectLives) {
     const test::Jvm jvm;
